@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and then plays the game or runs the tests.
+#   ./build.sh [play] [flonk options]   build and start the game
+#   ./build.sh test                     build and run the tests
+#   ./build.sh sanitize                 build the tests with ASan and UBSan and run them
+set -euo pipefail
+cd "$(dirname "$0")"
+mode=${1:-play}
+[ $# -gt 0 ] && shift
+
+packages=(cmake make g++ pkg-config libsdl2-dev)
+case $mode in
+  test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth) ;;
+esac
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc)
+case $mode in
+  play)
+    cmake -S . -B build -DFLONK_TESTS=OFF -DFLONK_BENCH=OFF >/dev/null
+    cmake --build build --target flonk -j"$jobs"
+    exec build/flonk "$@"
+    ;;
+  test)
+    cmake -S . -B build -DFLONK_TESTS=ON -DFLONK_BENCH=ON >/dev/null
+    cmake --build build -j"$jobs"
+    ctest --test-dir build --output-on-failure -j"$jobs"
+    ;;
+  sanitize)
+    cmake -S . -B build-sanitize -DFLONK_SANITIZE=ON -DFLONK_GAME=OFF -DFLONK_BENCH=OFF \
+      -DCMAKE_BUILD_TYPE=Debug >/dev/null
+    cmake --build build-sanitize -j"$jobs"
+    ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+    ;;
+  *)
+    echo "usage: ./build.sh [play|test|sanitize]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,7 @@
+#include "frontend/intro.h"
+
+namespace flonk {
+
+void ShowIntro(ScreenFacility&, const Pictures&) {}
+
+}  // namespace flonk

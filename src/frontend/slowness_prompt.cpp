@@ -1,0 +1,7 @@
+#include "frontend/slowness_prompt.h"
+
+namespace flonk {
+
+void AskSlowness(ScreenFacility&, GameState&) {}
+
+}  // namespace flonk

@@ -1,0 +1,7 @@
+#include "game/grid.h"
+
+namespace flonk {
+
+void DrawGrid(ScreenFacility&) {}
+
+}  // namespace flonk

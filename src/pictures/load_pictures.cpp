@@ -1,0 +1,7 @@
+#include "pictures/load_pictures.h"
+
+namespace flonk {
+
+void LoadPictures(ScreenFacility&, Pictures&) {}
+
+}  // namespace flonk

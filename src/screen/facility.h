@@ -1,0 +1,119 @@
+#pragma once
+// The program's screen, keyboard and clock: everything the game asks of the machine. It keeps
+// the DOS-era behaviour (frame buffer, text grid, key queue, timer ticks, errors) and reaches
+// the machine only through a Host.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "screen/frame.h"
+#include "screen/host.h"
+#include "screen/key_queue.h"
+#include "screen/sprite_image.h"
+
+namespace flonk {
+
+enum class PutAction { Copy, Xor };
+enum class LineEnd : bool { No, Yes };
+
+struct TextCursor {
+  int row = 1;     // 1-25
+  int column = 1;  // 1-40
+  bool operator==(const TextCursor&) const = default;
+};
+
+// Clip rectangle (inclusive, screen pixels) and the origin that drawing coordinates start from.
+struct Viewport {
+  int left = 0, top = 0, right = kScreenWidth - 1, bottom = kScreenHeight - 1;
+  int originX = 0, originY = 0;
+  bool operator==(const Viewport&) const = default;
+};
+
+class ScreenFacility {
+ public:
+  explicit ScreenFacility(Host& host);
+
+  // Screen, text and drawing. Coordinates and colours arrive as the game's numbers and are
+  // taken to whole 16-bit values on the way in (see ToInteger16).
+  void SetScreenMode(int mode);
+  void ClearScreen();
+  void SetTextColour(float colour);
+  void SetTextPosition(float row);
+  void SetTextPosition(float row, float column);
+  void PrintText(std::string_view cp437, LineEnd end = LineEnd::Yes);
+  void PrintNumber(float value);
+  void SetViewport(float x1, float y1, float x2, float y2);
+  void SetViewport(float x1, float y1, float x2, float y2, float borderColour);
+  void ResetViewport();
+  void PlotPixel(float x, float y, float colour);
+  void DrawLine(float x1, float y1, float x2, float y2, float colour);
+  void FillBox(float x1, float y1, float x2, float y2, float colour);
+  void CaptureImage(float x1, float y1, float x2, float y2, SpriteImage& image);
+  void PutImage(float x, float y, const SpriteImage& image, PutAction action);
+
+  // Keyboard, clock, random numbers and the end of the program.
+  std::string ReadKey();
+  void WaitForKeyPress();
+  float InputNumber(std::string_view cp437Prompt);
+  float ReadClock();
+  float NextRandom();
+  void SeedRandom(double value);
+  [[noreturn]] void EndProgram();
+  // The report of a run-time error by its number, then the end of the program after an error.
+  [[noreturn]] void FatalError(int number);
+  // Sleeps for a while with the window serviced; stands in for the busy pauses of old.
+  void Delay(Micros duration);
+
+  // Read-outs for the host and for tests.
+  const Pixels& Screen() const { return pixels_; }
+  TextCursor Cursor() const { return cursor_; }
+  int TextColour() const { return textColour_; }
+  const Viewport& CurrentViewport() const { return viewport_; }
+  std::uint32_t RandomSeed() const { return randomSeed_; }
+  const KeyQueue& Keys() const { return keys_; }
+
+ private:
+  // Plumbing shared by both halves (facility.cpp).
+  Micros Now() { return host_.Elapsed(); }
+  void Changed();                  // a drawing operation touched the frame
+  void Service();                  // takes host events, shows a changed frame
+  void SleepUntil(Micros deadline);
+  void TakeEvent(const HostEvent& event);
+
+  // Text output (text.cpp).
+  void PutCharacter(std::uint8_t code);
+  void NewLine();
+  void ScrollTextWindow();
+
+  // Line input (input_number.cpp).
+  std::string ReadLine();
+  [[noreturn]] void EndAfterError(int status);
+
+  Host& host_;
+  Pixels pixels_{};
+  std::uint64_t frameVersion_ = 0;  // bumped by every change of pixels_
+  std::uint64_t shownVersion_ = 0;  // what the host was last given
+  Micros nextService_{0};
+
+  int textColour_ = 15;
+  TextCursor cursor_;
+  Viewport viewport_;
+
+  KeyQueue keys_;
+  std::uint64_t keyDowns_ = 0;  // every key that went down, for WaitForKeyPress
+  int quitStatus_ = 0;          // status of an end the user asks for by closing the window
+
+  std::uint32_t randomSeed_ = 327680;
+
+  // Idle polling (keyboard.cpp, clock reading): how a busy-waiting loop is told apart from a
+  // single read, so that it sleeps instead of spinning.
+  std::int64_t lastTick_ = -1;
+  std::uint64_t lastTickVersion_ = 0;
+  int sameTickReads_ = 0;
+  Micros lastEmptyKeyRead_{-1'000'000};
+};
+
+// A game number taken to a 16-bit whole number: nearest, halves to even, low 16 bits signed.
+std::int16_t ToInteger16(float value);
+
+}  // namespace flonk

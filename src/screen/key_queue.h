@@ -1,0 +1,36 @@
+#pragma once
+// Key presses not yet read, oldest first, with the 15 places of the PC BIOS buffer.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace flonk {
+
+struct BiosKey {
+  std::uint8_t character = 0;  // 0 for an extended key
+  std::uint8_t scan = 0;       // the scan code of an extended key
+  // What ReadKey gives: one character, or character 0 followed by the scan code.
+  std::string Text() const;
+  bool operator==(const BiosKey&) const = default;
+};
+
+class KeyQueue {
+ public:
+  static constexpr std::size_t kCapacity = 15;
+
+  // False, and nothing stored, when the queue is full.
+  bool Push(BiosKey key);
+  // The oldest key; only when not Empty().
+  BiosKey Pop();
+  void Clear() { count_ = 0; }
+  bool Empty() const { return count_ == 0; }
+  std::size_t Size() const { return count_; }
+
+ private:
+  std::array<BiosKey, kCapacity> keys_{};
+  std::size_t first_ = 0;
+  std::size_t count_ = 0;
+};
+
+}  // namespace flonk

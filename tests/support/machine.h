@@ -1,0 +1,46 @@
+#pragma once
+// A facility on a virtual host, and ways to compare the screen with pictures drawn as text.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <map>
+#include <string_view>
+
+#include "screen/facility.h"
+#include "screen/virtual_host.h"
+
+namespace flonk {
+
+struct Machine {
+  explicit Machine(Micros startTimeOfDay = std::chrono::hours(10)) : host(startTimeOfDay) {}
+  VirtualHost host;
+  ScreenFacility screen{host};
+};
+
+// Which colour each character of a picture stands for; '?' matches any colour.
+using Legend = std::map<char, int>;
+
+// . 0 black, B 1 blue, C 3 cyan, R 4 red, L 9 light blue, G 10 light green, A 11 light cyan,
+// Y 14 yellow, W 15 white.
+const Legend& StandardLegend();
+
+// Whether the pixels from (x, y) onward match `rows`, top row first.
+testing::AssertionResult ScreenShows(const Pixels& pixels, int x, int y,
+                                     std::initializer_list<std::string_view> rows,
+                                     const Legend& legend = StandardLegend());
+
+// The same for a captured image, from its top-left corner.
+testing::AssertionResult ImageShows(const SpriteImage& image,
+                                    std::initializer_list<std::string_view> rows,
+                                    const Legend& legend = StandardLegend());
+
+// Whether every pixel of the inclusive rectangle has the colour.
+testing::AssertionResult AllColour(const Pixels& pixels, int x1, int y1, int x2, int y2, int colour);
+
+inline int PixelAt(const Pixels& pixels, int x, int y) { return pixels[y * kScreenWidth + x]; }
+
+// The text in row `row` (1-25) of the text grid as far as it can be told by the 8x8 font: each
+// cell that shows a glyph in any colour on black reads as that character, others as '?'.
+std::string TextRow(const Pixels& pixels, int row);
+
+}  // namespace flonk

@@ -1,0 +1,14 @@
+#pragma once
+// The two small steps that pace every animation and let the player leave it.
+#include "screen/facility.h"
+
+namespace flonk {
+
+// Takes the clock reading and reads the clock until it shows another one: one clock tick, or
+// less if the reading was taken late in a tick.
+void TickWait(ScreenFacility& screen);
+
+// Reads one key without waiting; true if it was Esc. Any other key is taken and dropped.
+bool EscPressed(ScreenFacility& screen);
+
+}  // namespace flonk

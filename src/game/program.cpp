@@ -2,22 +2,37 @@
 
 #include "frontend/intro.h"
 #include "frontend/menu.h"
-#include "frontend/title.h"
-#include "game/game_state.h"
+#include "game/step.h"
+#include "game/victory.h"
 #include "pictures/load_pictures.h"
 
 namespace flonk {
 
-void RunProgram(ScreenFacility& screen) {
-  GameState state;
-  Pictures pictures;
-  TitleLetters letters;
+void Program::Run(ScreenFacility& screen) {
   screen.ClearScreen();
   screen.SetScreenMode(13);
   LoadPictures(screen, pictures);
   ShowIntro(screen, pictures);
   ShowTitle(screen, pictures, letters);
   ShowMenu(screen, state);
+  // The intro and the title are shown once a run; after a win the menu comes straight back.
+  for (;;) {
+    Play(screen);
+    ShowVictory(screen, state);
+    ShowMenu(screen, state);
+  }
+}
+
+void Program::Play(ScreenFacility& screen) {
+  NewGame(screen, state);
+  do {
+    DrawPieces(screen, state, pictures);
+  } while (!GameStep(screen, state));
+}
+
+void RunProgram(ScreenFacility& screen) {
+  Program program;
+  program.Run(screen);
 }
 
 }  // namespace flonk

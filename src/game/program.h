@@ -1,9 +1,24 @@
 #pragma once
+#include "frontend/title.h"
+#include "game/game_state.h"
+#include "pictures/pictures.h"
 #include "screen/facility.h"
 
 namespace flonk {
 
-// The whole run: start-up, front end, then game after game until the program ends.
-void RunProgram(ScreenFacility& screen);
+// Everything that lives for the whole run.
+struct Program {
+  GameState state;
+  Pictures pictures;
+  TitleLetters letters;
+
+  // Start-up and front end, then game after game; leaves only by ProgramEnd.
+  [[noreturn]] void Run(ScreenFacility& screen);
+  // One game from its set-up to the catch.
+  void Play(ScreenFacility& screen);
+};
+
+// The whole run on a fresh Program.
+[[noreturn]] void RunProgram(ScreenFacility& screen);
 
 }  // namespace flonk

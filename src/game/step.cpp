@@ -1,0 +1,59 @@
+#include "game/step.h"
+
+#include <string_view>
+
+#include "game/circle.h"
+#include "game/grid.h"
+#include "game/moves.h"
+#include "game/victory.h"
+
+namespace flonk {
+
+namespace {
+// Character 0 and the scan code, in the order of kMoves: down, right, up, left.
+constexpr std::string_view kArrowKeys[] = {{"\0\x50", 2}, {"\0\x4d", 2}, {"\0\x48", 2}, {"\0\x4b", 2}};
+static_assert(std::size(kArrowKeys) == kMoves.size());
+}  // namespace
+
+void NewGame(ScreenFacility& screen, GameState& state) {
+  DrawGrid(screen);
+  state.Seconds = 0;
+  state.StepCount = 0;
+  state.MarkerX = 2;
+  state.MarkerY = 2;
+  state.CircleX = 211;
+  state.CircleY = 189;
+}
+
+void DrawPieces(ScreenFacility& screen, GameState& state, const Pictures& pictures) {
+  // Never copied: a piece put again over itself vanishes, so one that stands still blinks.
+  screen.PutImage(state.MarkerX, state.MarkerY, pictures.PieceImages[0], PutAction::Xor);
+  screen.PutImage(state.CircleX, state.CircleY, pictures.PieceImages[1], PutAction::Xor);
+  state.StepClock = screen.ReadClock();
+  while (screen.ReadClock() == state.StepClock) {
+  }
+}
+
+bool GameStep(ScreenFacility& screen, GameState& state) {
+  MoveMarker(screen, state);
+  MoveCircle(screen, state);
+  TickClock(screen, state);
+  return PiecesMeet(state);
+}
+
+void MoveMarker(ScreenFacility& screen, GameState& state) {
+  // Every other key, Esc included, is taken here and dropped.
+  state.KeyText = screen.ReadKey();
+  for (std::size_t k = 0; k < kMoves.size(); ++k) {
+    if (state.KeyText != kArrowKeys[k]) continue;
+    const Move& move = kMoves[k];
+    float& coordinate = move.vertical ? state.MarkerY : state.MarkerX;
+    if (MayMove(coordinate, move)) {
+      EraseCell(screen, state.MarkerX, state.MarkerY);
+      coordinate += static_cast<float>(move.change);
+    }
+    return;
+  }
+}
+
+}  // namespace flonk

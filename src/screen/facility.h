@@ -18,7 +18,7 @@ enum class LineEnd : bool { No, Yes };
 
 struct TextCursor {
   int row = 1;     // 1-25
-  int column = 1;  // 1-40
+  int column = 1;  // 1-40; 41 after a character in column 40, until the next one wraps
   bool operator==(const TextCursor&) const = default;
 };
 
@@ -80,7 +80,7 @@ class ScreenFacility {
   void SleepUntil(Micros deadline);
   void TakeEvent(const HostEvent& event);
 
-  // Text output (text.cpp).
+  // Text output (text.cpp). These draw without telling the host; their callers call Changed().
   void PutCharacter(std::uint8_t code);
   void NewLine();
   void ScrollTextWindow();

@@ -1,8 +1,57 @@
+// The report of a run-time error, as the program's runtime wrote it, and the end that follows.
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "screen/cp437.h"
 #include "screen/facility.h"
-#include "screen/program_end.h"
 
 namespace flonk {
 
-void ScreenFacility::FatalError(int) { EndAfterError(1); }
+namespace {
+
+struct ErrorMessage {
+  int number;
+  std::string_view utf8;
+};
+
+constexpr std::array<ErrorMessage, 5> kMessages{{
+    {2, "Syntaxfehler"},
+    {4, "Außerhalb von DATA"},
+    {5, "Unzulässiger Funktionsaufruf"},
+    {6, "Überlauf"},
+    {13, "Unverträgliche Datentypen"},
+}};
+
+// The program's main module, as the report names it (padded to 8 characters).
+constexpr std::string_view kModule = "FLONK   ";
+// The code segment the report gives; the offset is the error number, one place per error.
+constexpr unsigned kCodeSegment = 0x1000;
+constexpr int kErrorStatus = 1;
+
+std::string MessageOf(int number) {
+  for (const ErrorMessage& message : kMessages) {
+    if (message.number == number) return Cp437FromUtf8(message.utf8);
+  }
+  return "Fehler " + std::to_string(number);
+}
+
+std::string CodeLocation(int number) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04X:%04X", kCodeSegment, static_cast<unsigned>(number) & 0xFFFF);
+  return text;
+}
+
+}  // namespace
+
+void ScreenFacility::FatalError(int number) {
+  // The report starts at the beginning of the row below the cursor's, in the text colour of the
+  // moment, like any other printed text.
+  NewLine();
+  PrintText(MessageOf(number) + " in Modul " + std::string(kModule) + " an Adresse " +
+            CodeLocation(number));
+  EndAfterError(kErrorStatus);
+}
 
 }  // namespace flonk

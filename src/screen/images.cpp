@@ -1,0 +1,59 @@
+// Capturing a rectangle of the screen into a SpriteImage and putting it back.
+#include <algorithm>
+
+#include "screen/facility.h"
+#include "screen/raster.h"
+
+namespace flonk {
+
+namespace {
+
+constexpr int kIllegalFunctionCall = 5;
+constexpr std::size_t kFieldBytes = 4;
+
+void PutField(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
+  bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
+  bytes[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+
+}  // namespace
+
+void ScreenFacility::CaptureImage(float x1, float y1, float x2, float y2, SpriteImage& image) {
+  const int ax = ToInteger16(x1) + viewport_.originX, ay = ToInteger16(y1) + viewport_.originY;
+  const int bx = ToInteger16(x2) + viewport_.originX, by = ToInteger16(y2) + viewport_.originY;
+  const int left = std::min(ax, bx), top = std::min(ay, by);
+  const std::size_t w = static_cast<std::size_t>(std::max(ax, bx) - left + 1);
+  const std::size_t h = static_cast<std::size_t>(std::max(ay, by) - top + 1);
+  if (kFieldBytes + w * h > image.Capacity()) FatalError(kIllegalFunctionCall);
+
+  std::vector<std::uint8_t>& bytes = image.Bytes();
+  PutField(bytes, 0, static_cast<int>(w * 8));
+  PutField(bytes, 2, static_cast<int>(h));
+  std::size_t at = kFieldBytes;
+  for (int y = top; y < top + static_cast<int>(h); ++y) {
+    for (int x = left; x < left + static_cast<int>(w); ++x) {
+      // Nothing lies beyond the screen's edges; such pixels read as black.
+      bytes[at++] = OnScreen(x, y) ? pixels_[PixelIndex(x, y)] : 0;
+    }
+  }
+}
+
+void ScreenFacility::PutImage(float x, float y, const SpriteImage& image, PutAction action) {
+  const int left = ToInteger16(x) + viewport_.originX;
+  const int top = ToInteger16(y) + viewport_.originY;
+  const int w = image.Width(), h = image.Height();
+  const bool fits = left >= 0 && top >= 0 && InsideClip(viewport_, left + w - 1, top + h - 1);
+  const bool complete = image.Capacity() >= kFieldBytes + static_cast<std::size_t>(w * h);
+  if (!fits || !complete) FatalError(kIllegalFunctionCall);
+
+  for (int dy = 0; dy < h; ++dy) {
+    for (int dx = 0; dx < w; ++dx) {
+      std::uint8_t& pixel = pixels_[PixelIndex(left + dx, top + dy)];
+      const std::uint8_t colour = image.Pixel(dx, dy);
+      pixel = action == PutAction::Copy ? colour : static_cast<std::uint8_t>(pixel ^ colour);
+    }
+  }
+  Changed();
+}
+
+}  // namespace flonk

@@ -1,0 +1,23 @@
+#pragma once
+// Pixel addressing shared by the drawing, image and text code.
+#include <cstddef>
+
+#include "screen/facility.h"
+#include "screen/frame.h"
+
+namespace flonk {
+
+inline bool OnScreen(int x, int y) {
+  return x >= 0 && x < kScreenWidth && y >= 0 && y < kScreenHeight;
+}
+
+inline bool InsideClip(const Viewport& clip, int x, int y) {
+  return x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom;
+}
+
+// Callers make sure (x, y) is on the screen.
+inline std::size_t PixelIndex(int x, int y) {
+  return static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x);
+}
+
+}  // namespace flonk

@@ -1,0 +1,155 @@
+#include "screen/line_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace flonk {
+
+namespace {
+
+constexpr BiosKey kBackspace{8, 0};
+constexpr BiosKey kTab{9, 0};
+constexpr BiosKey kEnter{13, 0};
+constexpr BiosKey kEsc{27, 0};
+constexpr BiosKey kCtrlC{3, 0};
+constexpr BiosKey kLeft{0, 75};
+constexpr BiosKey kRight{0, 77};
+constexpr BiosKey kHome{0, 71};
+constexpr BiosKey kEnd{0, 79};
+constexpr BiosKey kIns{0, 82};
+constexpr BiosKey kDel{0, 83};
+constexpr BiosKey kF1{0, 59};
+
+// A run of typed characters or one key.
+struct Step {
+  Step(const char* typed) : text(typed) {}
+  Step(BiosKey k) : key(k) {}
+  std::string_view text;
+  BiosKey key;
+};
+
+std::vector<BiosKey> Keys(std::initializer_list<Step> steps) {
+  std::vector<BiosKey> keys;
+  for (const Step& step : steps) {
+    if (step.text.empty()) keys.push_back(step.key);
+    for (const char c : step.text) keys.push_back({static_cast<std::uint8_t>(c), 0});
+  }
+  return keys;
+}
+
+EditResult PressAll(LineEditor& editor, const std::vector<BiosKey>& keys) {
+  EditResult last;
+  for (const BiosKey key : keys) last = editor.Press(key);
+  return last;
+}
+
+struct EditCase {
+  const char* name;
+  std::vector<BiosKey> keys;
+  std::string text;
+  std::size_t position;
+};
+
+TEST(LineEditorTest, EachKeyEditsTheLine) {
+  const EditCase cases[] = {
+      {"typing appends", Keys({"abc"}), "abc", 3},
+      {"overwrite at the start", Keys({"abc", kHome, "X"}), "Xbc", 1},
+      {"Ins inserts", Keys({"abc", kHome, kIns, "X"}), "Xabc", 1},
+      {"Ins again overwrites", Keys({"abc", kHome, kIns, kIns, "X"}), "Xbc", 1},
+      {"inserting in the middle", Keys({"ac", kLeft, kIns, "b"}), "abc", 2},
+      {"Backspace at the end", Keys({"abc", kBackspace}), "ab", 2},
+      {"Backspace in the middle", Keys({"abc", kLeft, kBackspace}), "ac", 1},
+      {"Backspace at the start", Keys({"abc", kHome, kBackspace}), "abc", 0},
+      {"Del under the position", Keys({"abc", kHome, kDel}), "bc", 0},
+      {"Del at the end", Keys({"abc", kDel}), "abc", 3},
+      {"Left then overwrite", Keys({"12", kLeft, "3"}), "13", 2},
+      {"Left stops at the start", Keys({"a", kLeft, kLeft, "b"}), "b", 1},
+      {"Right in the middle", Keys({"abc", kHome, kRight, "X"}), "aXc", 2},
+      {"Right at the end adds a blank", Keys({"ab", kRight, "c"}), "ab c", 4},
+      {"End after Home", Keys({"abc", kHome, kEnd, "d"}), "abcd", 4},
+      {"Tab to the next multiple of 8", Keys({"ab", kTab}), "ab      ", 8},
+      {"Tab at a multiple of 8", Keys({"abcdefgh", kTab}), "abcdefgh        ", 16},
+      {"Tab on an empty line", Keys({kTab, "x"}), "        x", 9},
+      {"Tab overwrites", Keys({"abcdefghij", kHome, kRight, kTab}), "a       ij", 8},
+      {"Esc clears", Keys({"abc", kLeft, kEsc}), "", 0},
+      {"typing after Esc", Keys({"abc", kEsc, "x"}), "x", 1},
+      {"other keys do nothing", Keys({"a", kF1, "\x01", "\x7f", "b"}), "ab", 2},
+      {"code page characters", Keys({"\x81\xe1"}), "\x81\xe1", 2},
+  };
+  for (const EditCase& c : cases) {
+    LineEditor editor;
+    PressAll(editor, c.keys);
+    EXPECT_EQ(editor.Text(), c.text) << c.name;
+    EXPECT_EQ(editor.Position(), c.position) << c.name;
+  }
+}
+
+struct ChangeCase {
+  const char* name;
+  std::vector<BiosKey> before;
+  BiosKey key;
+  EditResult result;
+};
+
+TEST(LineEditorTest, TellsWhichPlacesChanged) {
+  using enum EditOutcome;
+  const ChangeCase cases[] = {
+      {"typing", Keys({"ab"}), {'c', 0}, {Editing, 2, 3}},
+      {"overwriting", Keys({"abc", kHome}), {'X', 0}, {Editing, 0, 1}},
+      {"inserting moves the rest", Keys({"abc", kHome, kIns}), {'X', 0}, {Editing, 0, 4}},
+      {"Backspace", Keys({"abc", kLeft}), kBackspace, {Editing, 1, 3}},
+      {"Del", Keys({"abc", kHome}), kDel, {Editing, 0, 3}},
+      {"Right at the end", Keys({"abc"}), kRight, {Editing, 3, 4}},
+      {"Tab", Keys({"ab"}), kTab, {Editing, 2, 8}},
+      {"Esc", Keys({"abc"}), kEsc, {Editing, 0, 3}},
+      {"a move", Keys({"abc"}), kLeft, {}},
+      {"Enter", Keys({"abc"}), kEnter, {Entered, 0, 0}},
+      {"Ctrl+C", Keys({"abc"}), kCtrlC, {Interrupted, 0, 0}},
+  };
+  for (const ChangeCase& c : cases) {
+    LineEditor editor;
+    PressAll(editor, c.before);
+    EXPECT_EQ(editor.Press(c.key), c.result) << c.name;
+  }
+}
+
+struct FullCase {
+  const char* name;
+  std::vector<BiosKey> keys;
+  bool refused;
+};
+
+TEST(LineEditorTest, FullLineRefusesAFurtherCharacterOnly) {
+  const FullCase cases[] = {
+      {"typing at the end", Keys({"x"}), true},
+      {"Right at the end", Keys({kRight}), true},
+      {"Tab at the end", Keys({kTab}), true},
+      {"inserting", Keys({kHome, kIns, "x"}), true},
+      {"overwriting", Keys({kHome, "x"}), false},
+      {"a move", Keys({kLeft}), false},
+  };
+  for (const FullCase& c : cases) {
+    LineEditor editor;
+    PressAll(editor, std::vector<BiosKey>(LineEditor::kMaxLength, {'7', 0}));
+    ASSERT_EQ(editor.Text().size(), LineEditor::kMaxLength);
+    EXPECT_EQ(PressAll(editor, c.keys).refused, c.refused) << c.name;
+    EXPECT_EQ(editor.Text().size(), LineEditor::kMaxLength) << c.name;
+  }
+}
+
+TEST(LineEditorTest, TabFillsWhatFitsBeforeTheLimit) {
+  LineEditor editor;
+  PressAll(editor, std::vector<BiosKey>(250, {'7', 0}));
+  const EditResult result = editor.Press(kTab);
+  EXPECT_TRUE(result.refused);
+  EXPECT_EQ(editor.Text(), std::string(250, '7') + std::string(5, ' '));
+  EXPECT_EQ(result.first, 250u);
+  EXPECT_EQ(result.end, 255u);
+}
+
+}  // namespace
+}  // namespace flonk

@@ -1,0 +1,236 @@
+#include "frontend/menu.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../support/machine.h"
+#include "screen/program_end.h"
+
+namespace flonk {
+namespace {
+
+constexpr int kEntryRow = 8;    // "(1)    Spielen?", the line that changes colour
+constexpr int kPromptRow = 21;  // where the slowness prompt starts
+
+// The text a row reads as when `text` stands at `column` and the rest is blank.
+std::string Line(int column, std::string_view text) {
+  std::string row(40, ' ');
+  row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  return row;
+}
+
+// The colours of all lit pixels of a text row.
+std::set<int> ColoursOfRow(const Pixels& pixels, int row) {
+  std::set<int> colours;
+  for (int y = 8 * (row - 1); y < 8 * row; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (PixelAt(pixels, x, y) != 0) colours.insert(PixelAt(pixels, x, y));
+    }
+  }
+  return colours;
+}
+
+// Keeps, for every frame the program shows, the colours of the first entry and whether the
+// prompt below the menu has begun.
+class RecordingHost : public VirtualHost {
+ public:
+  struct Frame {
+    Micros at;
+    std::set<int> entryColours;
+    bool promptShown;
+  };
+
+  void Show(const Pixels& frame) override {
+    VirtualHost::Show(frame);
+    frames.push_back(
+        {Now(), ColoursOfRow(frame, kEntryRow), !ColoursOfRow(frame, kPromptRow).empty()});
+  }
+
+  // The entry's colour in each frame shown while the menu waited for its key.
+  std::vector<int> EntryColoursBeforePrompt() const {
+    std::vector<int> colours;
+    for (const Frame& frame : frames) {
+      if (frame.promptShown || frame.entryColours.empty()) continue;
+      EXPECT_EQ(frame.entryColours.size(), 1u) << "the entry is drawn in one colour";
+      colours.push_back(*frame.entryColours.begin());
+    }
+    return colours;
+  }
+
+  std::vector<Frame> frames;
+};
+
+class MenuTest : public testing::Test {
+ protected:
+  void SetUp() override { host.SetTimeLimit(std::chrono::seconds(60)); }
+
+  // "1" after `ticks` ticks from now, then the level typed at the prompt.
+  void ChooseToPlayAfter(std::int64_t ticks, std::string_view level = "0\r") {
+    const std::int64_t now = host.TicksElapsed();
+    host.TypeAtTick(now + ticks, "1");
+    host.TypeAtTick(now + ticks + 1, level);
+  }
+
+  void ExpectMenuTexts() {
+    struct Expected {
+      int row, column, colour;
+      std::string_view text;
+    };
+    const Expected fixed[] = {
+        {1, 1, 4, "Wilkommen!"},
+        {3, 1, 4, "Willst du..."},
+        {9, 5, 14, "(2)    dir die Highscore ansehen?"},
+        {11, 5, 11, "(3)    das Spiel verlassen?"},
+    };
+    const Pixels& pixels = screen.Screen();
+    for (const Expected& line : fixed) {
+      EXPECT_EQ(TextRow(pixels, line.row), Line(line.column, line.text)) << "row " << line.row;
+      EXPECT_EQ(ColoursOfRow(pixels, line.row), std::set<int>{line.colour}) << "row " << line.row;
+    }
+    EXPECT_EQ(TextRow(pixels, kEntryRow), Line(5, "(1)    Spielen?"));
+    const std::set<int> entry = ColoursOfRow(pixels, kEntryRow);
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_GE(*entry.begin(), 1);
+    EXPECT_LE(*entry.begin(), 200);
+  }
+
+  RecordingHost host;
+  ScreenFacility screen{host};
+  GameState state;
+};
+
+TEST_F(MenuTest, ShowsItsTextsAtTheirPlacesInTheirColours) {
+  ChooseToPlayAfter(20);
+  ShowMenu(screen, state);
+
+  ExpectMenuTexts();
+  for (const int row : {2, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20}) {
+    EXPECT_TRUE(AllColour(screen.Screen(), 0, 8 * (row - 1), 319, 8 * row - 1, 0)) << "row " << row;
+  }
+  EXPECT_EQ(state.Slowness, 0);
+}
+
+TEST_F(MenuTest, KeyOneAlreadyWaitingGoesToThePromptBeforeTheFirstEntryIsShown) {
+  host.TypeAtTick(0, "1");
+  host.TypeAtTick(1, "6\r");
+  ShowMenu(screen, state);
+
+  EXPECT_TRUE(AllColour(screen.Screen(), 0, 56, 319, 63, 0));
+  for (const RecordingHost::Frame& frame : host.frames) EXPECT_TRUE(frame.entryColours.empty());
+  EXPECT_EQ(state.Slowness, 6);
+}
+
+template <class Case>
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+struct IgnoredKey {
+  const char* name;
+  BiosKey key;
+  friend void PrintTo(const IgnoredKey& c, std::ostream* os) { *os << c.name; }
+};
+
+class MenuIgnoresKey : public MenuTest, public testing::WithParamInterface<IgnoredKey> {};
+
+TEST_P(MenuIgnoresKey, AndGoesOnChangingTheEntrysColour) {
+  host.PressAtTick(5, GetParam().key);
+  ChooseToPlayAfter(20);
+  ShowMenu(screen, state);
+
+  // Between the key and "1" the loop kept running and the prompt had not begun.
+  std::set<int> coloursAfterKey;
+  for (const RecordingHost::Frame& frame : host.frames) {
+    if (frame.at < host.TickTime(20)) {
+      EXPECT_FALSE(frame.promptShown);
+    }
+    if (frame.at > host.TickTime(6) && frame.at < host.TickTime(20)) {
+      coloursAfterKey.insert(frame.entryColours.begin(), frame.entryColours.end());
+    }
+  }
+  EXPECT_GT(coloursAfterKey.size(), 1u);
+  ExpectMenuTexts();
+  EXPECT_EQ(state.Slowness, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuIgnoresKey,
+    testing::Values(IgnoredKey{"Two", {'2', 0}}, IgnoredKey{"Letter", {'a', 0}},
+                    IgnoredKey{"Enter", {13, 0}}, IgnoredKey{"Esc", {27, 0}},
+                    IgnoredKey{"UpArrow", {0, 72}}, IgnoredKey{"F1", {0, 59}},
+                    // Extended keys whose second character is a menu digit: Alt+N, Alt+comma.
+                    IgnoredKey{"AltN", {0, '1'}}, IgnoredKey{"AltComma", {0, '3'}}),
+    NameOf<IgnoredKey>);
+
+TEST_F(MenuTest, EntryColourIsTheNextRandomNumberTakenToOneTo200OnEveryPass) {
+  ChooseToPlayAfter(200);
+  ShowMenu(screen, state);
+
+  // The same generator, started afresh, tells which colours the passes must have drawn.
+  VirtualHost otherHost;
+  ScreenFacility reference{otherHost};
+  const std::vector<int> seen = host.EntryColoursBeforePrompt();
+  ASSERT_GT(seen.size(), 100u);
+  for (std::size_t pass = 0; pass < seen.size(); ++pass) {
+    const int expected = static_cast<int>(reference.NextRandom() * 200) + 1;
+    ASSERT_EQ(seen[pass], expected) << "pass " << pass;
+    ASSERT_GE(seen[pass], 1);
+    ASSERT_LE(seen[pass], 200);
+  }
+  EXPECT_GT(std::set<int>(seen.begin(), seen.end()).size(), 50u);
+}
+
+struct QuitCase {
+  const char* name;
+  std::int64_t tick;  // when "3" is pressed
+  int cursorRow;      // where the last line end of the menu left the cursor
+  friend void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class MenuQuits : public MenuTest, public testing::WithParamInterface<QuitCase> {};
+
+TEST_P(MenuQuits, OnKeyThreeWithoutFurtherOutput) {
+  host.TypeAtTick(GetParam().tick, "3");
+  try {
+    ShowMenu(screen, state);
+    FAIL() << "the menu returned";
+  } catch (const ProgramEnd& end) {
+    EXPECT_EQ(end.status, 0);
+  }
+  EXPECT_TRUE(screen.Screen() == host.Shown()) << "something was drawn after the last frame shown";
+  EXPECT_EQ(screen.Cursor(), (TextCursor{GetParam().cursorRow, 1}));
+  EXPECT_TRUE(AllColour(screen.Screen(), 0, 8 * (kPromptRow - 1), 319, 199, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuQuits,
+                         testing::Values(QuitCase{"WaitingAtTheStart", 0, 12},
+                                         QuitCase{"AfterSomePasses", 5, kEntryRow + 1}),
+                         NameOf<QuitCase>);
+
+TEST_F(MenuTest, IsDrawnAfreshOnAClearedScreenEveryTime) {
+  for (const std::string_view level : {"4\r", "7\r"}) {
+    screen.FillBox(0, 0, 319, 199, 7);
+    screen.SetTextColour(9);
+    screen.SetTextPosition(15, 30);
+    screen.PrintText("junk", LineEnd::No);
+    ChooseToPlayAfter(3, level);
+    ShowMenu(screen, state);
+
+    ExpectMenuTexts();
+    for (const int row : {2, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16, 17, 18, 19, 20, 23, 24, 25}) {
+      EXPECT_TRUE(AllColour(screen.Screen(), 0, 8 * (row - 1), 319, 8 * row - 1, 0))
+          << "row " << row;
+    }
+    EXPECT_EQ(TextRow(screen.Screen(), 22), Line(1, "higher = easier"));
+  }
+  EXPECT_EQ(state.Slowness, 7);
+}
+
+}  // namespace
+}  // namespace flonk

@@ -1,0 +1,194 @@
+#include "frontend/slowness_prompt.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "../support/machine.h"
+
+namespace flonk {
+namespace {
+
+const std::string kPrompt = "Level of slowlyness (0-9): ? ";
+const std::string kRefusal = "Korrigieren Sie die Eingabe";
+const std::string kHint = "higher = easier";
+
+// The text a row reads as when `text` stands at column 1 and the rest is blank.
+std::string Line(std::string_view text) {
+  std::string row(40, ' ');
+  row.replace(0, text.size(), text);
+  return row;
+}
+
+// Whether every lit pixel of text rows `first` to `last` is blue.
+testing::AssertionResult AllLitBlue(const Pixels& pixels, int first, int last) {
+  for (int y = 8 * (first - 1); y < 8 * last; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const int colour = PixelAt(pixels, x, y);
+      if (colour != 0 && colour != 1) {
+        return testing::AssertionFailure()
+               << "pixel (" << x << ", " << y << ") is colour " << colour;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+class SlownessPromptTest : public testing::Test {
+ protected:
+  void SetUp() override { m.host.SetTimeLimit(std::chrono::seconds(30)); }
+
+  // Each entry, ended by Enter, typed one tick after the one before.
+  void Type(std::initializer_list<std::string_view> entries) {
+    std::int64_t tick = 1;
+    for (const std::string_view entry : entries) {
+      m.host.TypeAtTick(tick++, std::string(entry) + "\r");
+    }
+  }
+
+  // Runs the prompt until it waits for an entry that never comes, so that the screen can be
+  // looked at as the player sees it then.
+  void AskUntilItWaits() { EXPECT_THROW(AskSlowness(m.screen, state), VirtualTimeout); }
+
+  std::string Row(int row) const { return TextRow(m.screen.Screen(), row); }
+  // The first columns of a row, for a row whose rest holds the line editor's mark.
+  std::string RowStart(int row) const { return Row(row).substr(0, kPrompt.size()); }
+  bool RowBlank(int row) const { return Row(row) == Line(""); }
+
+  Machine m;
+  GameState state;
+};
+
+// An entry and the level it stands for.
+struct Entry {
+  const char* name;
+  const char* typed;
+  float level;
+  friend void PrintTo(const Entry& c, std::ostream* os) { *os << c.name; }
+};
+
+template <class Case>
+std::string NameOf(const testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+class SlownessPromptAccepts : public SlownessPromptTest,
+                              public testing::WithParamInterface<Entry> {};
+
+TEST_P(SlownessPromptAccepts, AndReturnsWithTheLevelSet) {
+  state.Slowness = 42;
+  Type({GetParam().typed});
+  AskSlowness(m.screen, state);
+
+  EXPECT_EQ(state.Slowness, GetParam().level);
+  EXPECT_EQ(Row(21), Line(kPrompt + GetParam().typed));
+  EXPECT_EQ(Row(22), Line(kHint));
+  EXPECT_TRUE(RowBlank(23));
+  EXPECT_TRUE(RowBlank(24));
+  EXPECT_EQ(m.screen.Cursor(), (TextCursor{23, 1}));
+  EXPECT_TRUE(AllLitBlue(m.screen.Screen(), 1, 25));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SlownessPromptAccepts,
+                         testing::Values(Entry{"Zero", "0", 0}, Entry{"Nine", "9", 9},
+                                         Entry{"Fraction", "2.5", 2.5f}, Entry{"EmptyLine", "", 0},
+                                         Entry{"BlanksAround", " 7 ", 7}),
+                         NameOf<Entry>);
+
+struct Refused {
+  const char* name;
+  const char* typed;
+  friend void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
+};
+
+class SlownessPromptRefuses : public SlownessPromptTest,
+                              public testing::WithParamInterface<Refused> {};
+
+TEST_P(SlownessPromptRefuses, WithTheMessageAndAsksAgainBelowIt) {
+  Type({GetParam().typed});
+  AskUntilItWaits();
+
+  EXPECT_EQ(state.Slowness, -1);
+  EXPECT_EQ(Row(21), Line(kPrompt + GetParam().typed));
+  EXPECT_TRUE(RowBlank(22));
+  EXPECT_EQ(Row(23), Line(kRefusal));
+  EXPECT_EQ(RowStart(24), kPrompt);
+  EXPECT_TRUE(AllLitBlue(m.screen.Screen(), 1, 25));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SlownessPromptRefuses,
+                         testing::Values(Refused{"Letters", "abc"}, Refused{"TwoItems", "3,4"}),
+                         NameOf<Refused>);
+
+TEST_F(SlownessPromptTest, TakesTheNextEntryAfterARefusal) {
+  Type({"abc", "5"});
+  AskSlowness(m.screen, state);
+
+  EXPECT_EQ(state.Slowness, 5);
+  // The entry on the last row of the text window scrolled everything up by one row; the hint
+  // then goes over the start of the moved message.
+  EXPECT_EQ(Row(20), Line(kPrompt + "abc"));
+  EXPECT_TRUE(RowBlank(21));
+  EXPECT_EQ(Row(22), Line("higher = easier die Eingabe"));
+  EXPECT_EQ(Row(23), Line(kPrompt + "5"));
+  EXPECT_TRUE(RowBlank(24));
+}
+
+TEST_F(SlownessPromptTest, SecondRefusalScrollsTheTextWindow) {
+  m.screen.SetTextColour(11);
+  m.screen.SetTextPosition(11, 5);
+  m.screen.PrintText("(3)    das Spiel verlassen?");
+  Type({"abc", "xyz"});
+  AskUntilItWaits();
+
+  // Three line ends on the last row of the window: everything above moved up three rows.
+  EXPECT_EQ(Row(8), Line("    (3)    das Spiel verlassen?"));
+  EXPECT_TRUE(RowBlank(11));
+  EXPECT_EQ(Row(18), Line(kPrompt + "abc"));
+  EXPECT_TRUE(RowBlank(19));
+  EXPECT_EQ(Row(20), Line(kRefusal));
+  EXPECT_EQ(Row(21), Line(kPrompt + "xyz"));
+  EXPECT_TRUE(RowBlank(22));
+  EXPECT_EQ(Row(23), Line(kRefusal));
+  EXPECT_EQ(RowStart(24), kPrompt);
+  EXPECT_TRUE(AllLitBlue(m.screen.Screen(), 12, 25));
+  EXPECT_EQ(state.Slowness, -1);
+}
+
+class SlownessPromptOutOfRange : public SlownessPromptTest,
+                                 public testing::WithParamInterface<Entry> {};
+
+TEST_P(SlownessPromptOutOfRange, AsksAgainOnRow21WithTheHintBelow) {
+  Type({GetParam().typed});
+  AskUntilItWaits();
+
+  // The number was taken, and the prompt starts over on its own row.
+  EXPECT_EQ(state.Slowness, GetParam().level);
+  EXPECT_EQ(RowStart(21), kPrompt);
+  EXPECT_EQ(Row(22), Line(kHint));
+  EXPECT_TRUE(RowBlank(23));
+  EXPECT_TRUE(RowBlank(24));
+  EXPECT_TRUE(AllLitBlue(m.screen.Screen(), 1, 25));
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SlownessPromptOutOfRange,
+                         testing::Values(Entry{"BelowZero", "-1", -1}, Entry{"Ten", "10", 10},
+                                         Entry{"AboveNine", "9.5", 9.5f}),
+                         NameOf<Entry>);
+
+TEST_F(SlownessPromptTest, ReturnsOnceAnEntryAfterAnOutOfRangeOneFits) {
+  Type({"10", "3"});
+  AskSlowness(m.screen, state);
+
+  EXPECT_EQ(state.Slowness, 3);
+  EXPECT_EQ(Row(21).substr(0, kPrompt.size() + 1), kPrompt + "3");
+  EXPECT_EQ(Row(22), Line(kHint));
+  EXPECT_TRUE(RowBlank(23));
+  EXPECT_EQ(m.screen.Cursor(), (TextCursor{23, 1}));
+}
+
+}  // namespace
+}  // namespace flonk

@@ -1,0 +1,74 @@
+#include "game/options.h"
+
+#include <charconv>
+#include <utility>
+
+namespace flonk {
+
+namespace {
+
+constexpr int kMaxScale = 100;
+
+bool ParseScale(std::string_view text, int& scale) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc{} || end != text.data() + text.size()) return false;
+  if (value < 1 || value > kMaxScale) return false;
+  scale = value;
+  return true;
+}
+
+ParsedOptions Only(ParsedOptions::Action action) {
+  ParsedOptions parsed;
+  parsed.action = action;
+  return parsed;
+}
+
+ParsedOptions UsageError(std::string message) {
+  ParsedOptions parsed = Only(ParsedOptions::Action::UsageError);
+  parsed.error = std::move(message);
+  return parsed;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(std::span<const std::string_view> args) {
+  ParsedOptions parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--help") return Only(ParsedOptions::Action::Help);
+    if (arg == "--version") return Only(ParsedOptions::Action::Version);
+    if (arg == "--fullscreen") {
+      parsed.window.fullscreen = true;
+    } else if (arg == "--no-aspect") {
+      parsed.window.aspect = Aspect::Square;
+    } else if (arg == "--scale" || arg.starts_with("--scale=")) {
+      std::string_view value;
+      if (arg != "--scale") {
+        value = arg.substr(8);
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        return UsageError("--scale needs a number");
+      }
+      if (!ParseScale(value, parsed.window.scale)) {
+        return UsageError("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) +
+                          ", not '" + std::string(value) + "'");
+      }
+    } else {
+      return UsageError("unknown option '" + std::string(arg) + "'");
+    }
+  }
+  return parsed;
+}
+
+std::string UsageText() {
+  return "usage: flonk [--fullscreen] [--scale N] [--no-aspect]\n"
+         "  --fullscreen  start in fullscreen (Alt+Enter switches at any time)\n"
+         "  --scale N     window of N times the picture (default: the largest that fits)\n"
+         "  --no-aspect   square pixels instead of the 4:3 picture of a VGA monitor\n"
+         "  --help        show this text\n"
+         "  --version     show the version\n";
+}
+
+}  // namespace flonk

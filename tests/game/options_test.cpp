@@ -1,0 +1,83 @@
+#include "game/options.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace flonk {
+namespace {
+
+using Action = ParsedOptions::Action;
+
+ParsedOptions Parse(std::initializer_list<std::string_view> args) {
+  const std::vector<std::string_view> list(args);
+  return ParseOptions(list);
+}
+
+struct Case {
+  std::initializer_list<std::string_view> args;
+  Action action;
+  WindowOptions window;
+};
+
+const Case kCases[] = {
+    {{}, Action::Run, {}},
+    {{"--fullscreen"}, Action::Run, {true, 0, Aspect::Vga4x3}},
+    {{"--no-aspect"}, Action::Run, {false, 0, Aspect::Square}},
+    {{"--scale", "1"}, Action::Run, {false, 1, Aspect::Vga4x3}},
+    {{"--scale", "3"}, Action::Run, {false, 3, Aspect::Vga4x3}},
+    {{"--scale=4"}, Action::Run, {false, 4, Aspect::Vga4x3}},
+    {{"--scale", "100"}, Action::Run, {false, 100, Aspect::Vga4x3}},
+    {{"--scale", "2", "--scale", "5"}, Action::Run, {false, 5, Aspect::Vga4x3}},
+    {{"--no-aspect", "--fullscreen", "--scale", "2"}, Action::Run, {true, 2, Aspect::Square}},
+    {{"--help"}, Action::Help, {}},
+    {{"--fullscreen", "--help"}, Action::Help, {}},
+    {{"--version"}, Action::Version, {}},
+    // Everything else is a usage error.
+    {{"--scale", "0"}, Action::UsageError, {}},
+    {{"--scale", "-2"}, Action::UsageError, {}},
+    {{"--scale", "x"}, Action::UsageError, {}},
+    {{"--scale", "3x"}, Action::UsageError, {}},
+    {{"--scale", ""}, Action::UsageError, {}},
+    {{"--scale", "101"}, Action::UsageError, {}},
+    {{"--scale", "99999999999999999999"}, Action::UsageError, {}},
+    {{"--scale="}, Action::UsageError, {}},
+    {{"--scale"}, Action::UsageError, {}},
+    {{"--fullscreen", "--scale"}, Action::UsageError, {}},
+    {{"--bogus"}, Action::UsageError, {}},
+    {{"-h"}, Action::UsageError, {}},
+    {{"--fullscreen=yes"}, Action::UsageError, {}},
+    {{"game.bas"}, Action::UsageError, {}},
+    {{"--"}, Action::UsageError, {}},
+};
+
+TEST(ParseOptions, EachOptionAndEachMistake) {
+  for (const Case& c : kCases) {
+    std::string line;
+    for (const std::string_view arg : c.args) line += "[" + std::string(arg) + "] ";
+    SCOPED_TRACE(line);
+    const ParsedOptions parsed = Parse(c.args);
+    EXPECT_EQ(parsed.action, c.action);
+    if (c.action == Action::Run) {
+      EXPECT_EQ(parsed.window, c.window);
+    }
+    EXPECT_EQ(parsed.error.empty(), c.action != Action::UsageError);
+  }
+}
+
+TEST(ParseOptions, ErrorNamesTheOffendingArgument) {
+  EXPECT_NE(Parse({"--bogus"}).error.find("--bogus"), std::string::npos);
+  EXPECT_NE(Parse({"--scale", "x"}).error.find("'x'"), std::string::npos);
+}
+
+TEST(UsageText, ListsEveryOption) {
+  const std::string usage = UsageText();
+  for (const char* option : {"--fullscreen", "--scale N", "--no-aspect", "--help", "--version"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+  EXPECT_EQ(usage.back(), '\n');
+}
+
+}  // namespace
+}  // namespace flonk

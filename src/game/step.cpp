@@ -11,7 +11,8 @@ namespace flonk {
 
 namespace {
 // Character 0 and the scan code, in the order of kMoves: down, right, up, left.
-constexpr std::string_view kArrowKeys[] = {{"\0\x50", 2}, {"\0\x4d", 2}, {"\0\x48", 2}, {"\0\x4b", 2}};
+constexpr std::string_view kArrowKeys[] = {
+    {"\0\x50", 2}, {"\0\x4d", 2}, {"\0\x48", 2}, {"\0\x4b", 2}};
 static_assert(std::size(kArrowKeys) == kMoves.size());
 }  // namespace
 

@@ -1,19 +1,20 @@
 #!/usr/bin/env python3
 """Makes src/screen/font_table.cpp from an 8x8 PC console font.
 
-Usage: psf_to_table.py CP437_MAPPING OUTPUT.cpp FONT.psf[.gz] [MORE_FONTS...]
+Usage: psf_to_table.py CP437_MAPPING OUTPUT.cpp FONT.psf[.gz]
 
-Each font must be 8 pixels wide and 8 high, PSF1 or PSF2, with a Unicode table. The mapping
+The font must be 8 pixels wide and 8 high, PSF1 or PSF2, with a Unicode table. The mapping
 file gives, a line each, a byte of code page 437 and the code point of its glyph (both hex).
 
-Console fonts stand one glyph in for several characters where they are short of room (single
-lines for double box lines, arrows for triangles). So each byte takes the glyph of the first
-font that gives its code point a glyph of its own; failing that one drawn below; failing that
-the first font's shared glyph. Byte 0 stays blank.
+Each byte takes the font's glyph for its code point, unless a glyph is drawn for it below:
+the console font has none for a few characters, stands one glyph in for several where it is
+short of room (single lines for double box lines, arrows for triangles), and most of its Greek
+letters are copies of other glyphs. Byte 0 stays blank. Bytes that end up looking alike are
+listed on stderr.
 
 The table in the repository was made with
   tools/psf_to_table.py tools/cp437.txt src/screen/font_table.cpp \
-      /usr/share/consolefonts/Uni2-VGA8.psf.gz /usr/share/consolefonts/FullGreek-VGA8.psf.gz
+      /usr/share/consolefonts/Uni2-VGA8.psf.gz
 """
 import gzip
 import struct
@@ -26,9 +27,180 @@ PSF1_MODEHASTAB = 0x02
 PSF1_MODEHASSEQ = 0x04
 PSF2_HAS_UNICODE_TABLE = 0x01
 
-# Glyphs the console font has no code point for, in the look of the VGA ROM font.
-# '#' is a lit pixel.
+# Glyphs the console font lacks or gets wrong, in the look of the VGA ROM font. '#' is lit.
+# Its Greek letters are mostly copies of other glyphs, and a few mathematical signs
+# are drawn with one-pixel strokes.
 EXTRA_GLYPHS = {
+    0x03B1: [  # small alpha
+        "........",
+        "........",
+        ".###.##.",
+        "##.###..",
+        "##..#...",
+        "##.###..",
+        ".###.##.",
+        "........",
+    ],
+    0x0393: [  # capital gamma
+        "######..",
+        "##..##..",
+        "##......",
+        "##......",
+        "##......",
+        "##......",
+        "##......",
+        "........",
+    ],
+    0x03A9: [  # capital omega
+        "..###...",
+        ".##.##..",
+        "##...##.",
+        "##...##.",
+        ".##.##..",
+        ".##.##..",
+        "###.###.",
+        "........",
+    ],
+    0x03C6: [  # small phi
+        ".....##.",
+        "....##..",
+        ".######.",
+        "##.##.##",
+        "##.##.##",
+        ".######.",
+        ".##.....",
+        "##......",
+    ],
+    0x03C0: [  # small pi
+        "........",
+        "#######.",
+        ".##.##..",
+        ".##.##..",
+        ".##.##..",
+        ".##.##..",
+        ".##.##..",
+        "........",
+    ],
+    0x03A3: [  # capital sigma
+        "#######.",
+        "##...##.",
+        ".##.....",
+        "..##....",
+        ".##.....",
+        "##...##.",
+        "#######.",
+        "........",
+    ],
+    0x03C3: [  # small sigma
+        "........",
+        "........",
+        ".######.",
+        "##.##...",
+        "##.##...",
+        "##.##...",
+        ".###....",
+        "........",
+    ],
+    0x03C4: [  # small tau
+        "........",
+        ".###.##.",
+        "##.###..",
+        "...##...",
+        "...##...",
+        "...##...",
+        "...##...",
+        "........",
+    ],
+    0x03A6: [  # capital phi
+        "######..",
+        "..##....",
+        ".####...",
+        "##..##..",
+        "##..##..",
+        ".####...",
+        "..##....",
+        "######..",
+    ],
+    0x0398: [  # capital theta
+        "..###...",
+        ".##.##..",
+        "##...##.",
+        "#######.",
+        "##...##.",
+        ".##.##..",
+        "..###...",
+        "........",
+    ],
+    0x03B4: [  # small delta
+        "..###...",
+        ".##.....",
+        "..##....",
+        ".#####..",
+        "##..##..",
+        "##..##..",
+        ".####...",
+        "........",
+    ],
+    0x03B5: [  # small epsilon
+        "..###...",
+        ".##.....",
+        "##......",
+        "#####...",
+        "##......",
+        ".##.....",
+        "..###...",
+        "........",
+    ],
+    0x2320: [  # top half integral
+        "....###.",
+        "...##.##",
+        "...##.##",
+        "...##...",
+        "...##...",
+        "...##...",
+        "...##...",
+        "...##...",
+    ],
+    0x2321: [  # bottom half integral
+        "...##...",
+        "...##...",
+        "...##...",
+        "...##...",
+        "...##...",
+        "##.##...",
+        "##.##...",
+        ".###....",
+    ],
+    0x221A: [  # square root
+        "....####",
+        "....##..",
+        "....##..",
+        "....##..",
+        "###.##..",
+        ".##.##..",
+        "..####..",
+        "...###..",
+    ],
+    0x207F: [  # superscript n
+        "##.##...",
+        ".##.##..",
+        ".##.##..",
+        ".##.##..",
+        ".##.##..",
+        "........",
+        "........",
+        "........",
+    ],
+    0x2248: [  # almost equal
+        "........",
+        ".###.##.",
+        "##.###..",
+        "........",
+        ".###.##.",
+        "##.###..",
+        "........",
+        "........",
+    ],
     0x25BA: [  # black right-pointing pointer
         "#.......",
         "###.....",
@@ -99,6 +271,43 @@ EXTRA_GLYPHS = {
         "........",
         "........",
     ],
+}
+
+
+# Box drawing with double lines, and the two triangles, as rows of pixels (top bit leftmost):
+# single strokes in columns 3-4 and row 4, double ones in columns 2-3 and 5-6 and rows 2 and 4.
+ROW_GLYPHS = {
+    0x25B2: (0x00, 0x18, 0x3C, 0x7E, 0xFF, 0xFF, 0x00, 0x00),  # black up-pointing triangle
+    0x25BC: (0x00, 0xFF, 0xFF, 0x7E, 0x3C, 0x18, 0x00, 0x00),  # black down-pointing triangle
+    0x2550: (0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x00),  # double horizontal
+    0x2551: (0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36, 0x36),  # double vertical
+    0x2552: (0x00, 0x00, 0x1F, 0x18, 0x1F, 0x18, 0x18, 0x18),  # down single and right double
+    0x2553: (0x00, 0x00, 0x00, 0x00, 0x3F, 0x36, 0x36, 0x36),  # down double and right single
+    0x2554: (0x00, 0x00, 0x3F, 0x30, 0x37, 0x36, 0x36, 0x36),  # double down and right
+    0x2555: (0x00, 0x00, 0xF8, 0x18, 0xF8, 0x18, 0x18, 0x18),  # down single and left double
+    0x2556: (0x00, 0x00, 0x00, 0x00, 0xFE, 0x36, 0x36, 0x36),  # down double and left single
+    0x2557: (0x00, 0x00, 0xFE, 0x06, 0xF6, 0x36, 0x36, 0x36),  # double down and left
+    0x2558: (0x18, 0x18, 0x1F, 0x18, 0x1F, 0x00, 0x00, 0x00),  # up single and right double
+    0x2559: (0x36, 0x36, 0x36, 0x36, 0x3F, 0x00, 0x00, 0x00),  # up double and right single
+    0x255A: (0x36, 0x36, 0x37, 0x30, 0x3F, 0x00, 0x00, 0x00),  # double up and right
+    0x255B: (0x18, 0x18, 0xF8, 0x18, 0xF8, 0x00, 0x00, 0x00),  # up single and left double
+    0x255C: (0x36, 0x36, 0x36, 0x36, 0xFE, 0x00, 0x00, 0x00),  # up double and left single
+    0x255D: (0x36, 0x36, 0xF6, 0x06, 0xFE, 0x00, 0x00, 0x00),  # double up and left
+    0x255E: (0x18, 0x18, 0x1F, 0x18, 0x1F, 0x18, 0x18, 0x18),  # vertical single, right double
+    0x255F: (0x36, 0x36, 0x36, 0x36, 0x37, 0x36, 0x36, 0x36),  # vertical double, right single
+    0x2560: (0x36, 0x36, 0x37, 0x30, 0x37, 0x36, 0x36, 0x36),  # double vertical and right
+    0x2561: (0x18, 0x18, 0xF8, 0x18, 0xF8, 0x18, 0x18, 0x18),  # vertical single, left double
+    0x2562: (0x36, 0x36, 0x36, 0x36, 0xF6, 0x36, 0x36, 0x36),  # vertical double, left single
+    0x2563: (0x36, 0x36, 0xF6, 0x06, 0xF6, 0x36, 0x36, 0x36),  # double vertical and left
+    0x2564: (0x00, 0x00, 0xFF, 0x00, 0xFF, 0x18, 0x18, 0x18),  # down single, horizontal double
+    0x2565: (0x00, 0x00, 0x00, 0x00, 0xFF, 0x36, 0x36, 0x36),  # down double, horizontal single
+    0x2566: (0x00, 0x00, 0xFF, 0x00, 0xF7, 0x36, 0x36, 0x36),  # double down and horizontal
+    0x2567: (0x18, 0x18, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x00),  # up single, horizontal double
+    0x2568: (0x36, 0x36, 0x36, 0x36, 0xFF, 0x00, 0x00, 0x00),  # up double, horizontal single
+    0x2569: (0x36, 0x36, 0xF7, 0x00, 0xFF, 0x00, 0x00, 0x00),  # double up and horizontal
+    0x256A: (0x18, 0x18, 0xFF, 0x18, 0xFF, 0x18, 0x18, 0x18),  # vertical single, horiz. double
+    0x256B: (0x36, 0x36, 0x36, 0x36, 0xFF, 0x36, 0x36, 0x36),  # vertical double, horiz. single
+    0x256C: (0x36, 0x36, 0xF7, 0x00, 0xF7, 0x36, 0x36, 0x36),  # double vertical and horizontal
 }
 
 
@@ -183,36 +392,40 @@ def read_mapping(path):
     return mapping
 
 
-def own_glyphs(glyphs, unicode_of, mapping):
-    """Byte -> glyph for the bytes whose glyph in this font no other byte shares."""
-    index_of = {b: unicode_of[mapping[b]] for b in range(1, 256) if mapping[b] in unicode_of}
-    users = {}
-    for index in index_of.values():
-        users[index] = users.get(index, 0) + 1
-    return {b: glyphs[i] for b, i in index_of.items() if users[i] == 1}
+def drawn_glyph(code_point):
+    if code_point in EXTRA_GLYPHS:
+        return bitmap_rows(EXTRA_GLYPHS[code_point])
+    if code_point in ROW_GLYPHS:
+        return list(ROW_GLYPHS[code_point])
+    return None
 
 
-def build_table(fonts, mapping):
-    owns = [own_glyphs(glyphs, unicode_of, mapping) for glyphs, unicode_of in fonts]
-    first_glyphs, first_unicode = fonts[0]
+def build_table(glyphs, unicode_of, mapping):
     table = [[0] * 8]
     for byte in range(1, 256):
         code_point = mapping[byte]
-        own = next((own[byte] for own in owns if byte in own), None)
-        if own is not None:
-            table.append(own)
-        elif code_point in EXTRA_GLYPHS:
-            table.append(bitmap_rows(EXTRA_GLYPHS[code_point]))
-        elif code_point in first_unicode:
-            table.append(first_glyphs[first_unicode[code_point]])
+        drawn = drawn_glyph(code_point)
+        if drawn is not None:
+            table.append(drawn)
+        elif code_point in unicode_of:
+            table.append(glyphs[unicode_of[code_point]])
         else:
             raise ValueError(f"no glyph for byte 0x{byte:02X} (U+{code_point:04X})")
     return table
 
 
+def report_lookalikes(table):
+    seen = {}
+    for byte, rows in enumerate(table):
+        seen.setdefault(tuple(rows), []).append(byte)
+    for bytes_alike in seen.values():
+        if len(bytes_alike) > 1:
+            sys.stderr.write("alike: " + " ".join(f"0x{b:02X}" for b in bytes_alike) + "\n")
+
+
 def write_source(path, table, mapping):
     lines = [
-        "// Generated by tools/psf_to_table.py from 8x8 VGA console fonts; do not edit.",
+        "// Generated by tools/psf_to_table.py from an 8x8 VGA console font; do not edit.",
         '#include "screen/font.h"',
         "",
         "namespace flonk {",
@@ -229,12 +442,14 @@ def write_source(path, table, mapping):
 
 
 def main(argv):
-    if len(argv) < 4:
+    if len(argv) != 4:
         sys.stderr.write(__doc__)
         return 2
     mapping = read_mapping(argv[1])
-    fonts = [read_font(path) for path in argv[3:]]
-    write_source(argv[2], build_table(fonts, mapping), mapping)
+    glyphs, unicode_of = read_font(argv[3])
+    table = build_table(glyphs, unicode_of, mapping)
+    report_lookalikes(table)
+    write_source(argv[2], table, mapping)
     return 0
 
 

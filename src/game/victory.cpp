@@ -9,8 +9,8 @@ namespace flonk {
 namespace {
 constexpr float kFirstColour = 32;  // blue, over magenta ...
 constexpr float kLastColour = 40;   // ... to red
-// How long each colour of the message stays: the old busy count of 20000 lasted about this
-// long and had no reference to the clock.
+// How long each colour of the message stays. The pause was once a busy count to 20000, whose
+// length followed the speed of the machine; PauseCount still ends at that count.
 constexpr Micros kColourPause{50'000};
 constexpr float kPauseCounts = 20000;
 }  // namespace
@@ -35,7 +35,6 @@ void ShowVictory(ScreenFacility& screen, GameState& state) {
       screen.SetTextPosition(1, 1);
       screen.SetTextColour(state.WinColour);
       screen.PrintText("Du hast gewonnen !!!");
-      // The pause sleeps instead of counting; PauseCount holds the count the pause stands for.
       screen.Delay(kColourPause);
       state.PauseCount = kPauseCounts;
     }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kIllegalFunctionCall = 5;
 
-std::uint8_t LowByte(float colour) { return static_cast<std::uint8_t>(ToInteger16(colour) & 0xFF); }
+std::uint8_t LowByte(float colour) {
+  return static_cast<std::uint8_t>(ToInteger16(colour) & 0xFF);
+}
 
 // Fills the inclusive screen rectangle, corners in either order, as far as it lies in `clip`.
 void FillClipped(Pixels& pixels, const Viewport& clip, int x1, int y1, int x2, int y2,
@@ -72,7 +74,9 @@ void ScreenFacility::SetViewport(float x1, float y1, float x2, float y2, float b
   Changed();
 }
 
-void ScreenFacility::ResetViewport() { viewport_ = Viewport{}; }
+void ScreenFacility::ResetViewport() {
+  viewport_ = Viewport{};
+}
 
 void ScreenFacility::PlotPixel(float x, float y, float colour) {
   const int sx = ToInteger16(x) + viewport_.originX;
@@ -108,8 +112,8 @@ void ScreenFacility::DrawLine(float x1, float y1, float x2, float y2, float colo
 
 void ScreenFacility::FillBox(float x1, float y1, float x2, float y2, float colour) {
   const int ox = viewport_.originX, oy = viewport_.originY;
-  FillClipped(pixels_, viewport_, ToInteger16(x1) + ox, ToInteger16(y1) + oy,
-              ToInteger16(x2) + ox, ToInteger16(y2) + oy, LowByte(colour));
+  FillClipped(pixels_, viewport_, ToInteger16(x1) + ox, ToInteger16(y1) + oy, ToInteger16(x2) + ox,
+              ToInteger16(y2) + oy, LowByte(colour));
   Changed();
 }
 

@@ -39,7 +39,8 @@ std::string MessageOf(int number) {
 
 std::string CodeLocation(int number) {
   char text[16];
-  std::snprintf(text, sizeof text, "%04X:%04X", kCodeSegment, static_cast<unsigned>(number) & 0xFFFF);
+  std::snprintf(text, sizeof text, "%04X:%04X", kCodeSegment,
+                static_cast<unsigned>(number) & 0xFFFF);
   return text;
 }
 

@@ -49,7 +49,9 @@ void ScreenFacility::PrintText(std::string_view cp437, LineEnd end) {
   Changed();
 }
 
-void ScreenFacility::PrintNumber(float value) { PrintText(NumberText(value) + " ", LineEnd::No); }
+void ScreenFacility::PrintNumber(float value) {
+  PrintText(NumberText(value) + " ", LineEnd::No);
+}
 
 void ScreenFacility::PutCharacter(std::uint8_t code) {
   // The cursor rests past column 40 after the last cell of a row; the next character wraps.

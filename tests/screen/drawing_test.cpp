@@ -7,7 +7,9 @@ namespace {
 
 using DrawingTest = ScreenTest;
 
-const Pixels& Px(const Machine& m) { return m.screen.Screen(); }
+const Pixels& Px(const Machine& m) {
+  return m.screen.Screen();
+}
 
 int CountColour(const Pixels& pixels, int colour) {
   int count = 0;
@@ -272,7 +274,7 @@ struct BadViewportCase {
 };
 
 const BadViewportCase kBadViewports[] = {
-    {"x1 = x2", 60, 50, 60, 150},  {"y1 = y2", 60, 50, 260, 50},
+    {"x1 = x2", 60, 50, 60, 150},    {"y1 = y2", 60, 50, 260, 50},
     {"x below 0", -1, 50, 260, 150}, {"x above 319", 60, 50, 320, 150},
     {"y below 0", 60, -1, 260, 150}, {"y above 199", 60, 50, 260, 200},
     {"a point", 5, 5, 5, 5},

@@ -88,11 +88,11 @@ TEST_P(FatalPlaceTest, StartsTheReportOnTheRowBelowTheCursor) {
       << ScreenText();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, FatalPlaceTest,
-    testing::Values(PlaceCase{"in the middle of a row", 5, 10, "Hallo", 6},
-                    PlaceCase{"at the start of a row", 5, 1, "", 6},
-                    PlaceCase{"past the last column", 5, 1, std::string(40, 'x'), 6}));
+INSTANTIATE_TEST_SUITE_P(Table, FatalPlaceTest,
+                         testing::Values(PlaceCase{"in the middle of a row", 5, 10, "Hallo", 6},
+                                         PlaceCase{"at the start of a row", 5, 1, "", 6},
+                                         PlaceCase{"past the last column", 5, 1,
+                                                   std::string(40, 'x'), 6}));
 
 TEST_F(FatalErrorTest, AfterALineEndTheReportLeavesTheRowOfTheCursorEmpty) {
   m.screen.PrintText("Wilkommen!");

@@ -9,7 +9,9 @@ namespace {
 
 using ImagesTest = ScreenTest;
 
-const Pixels& Px(const Machine& m) { return m.screen.Screen(); }
+const Pixels& Px(const Machine& m) {
+  return m.screen.Screen();
+}
 
 // A 3 x 2 pattern at (x, y): yellow, black, red over blue, yellow, black.
 void DrawPattern(ScreenFacility& screen, int x, int y) {
@@ -27,8 +29,7 @@ TEST_F(ImagesTest, CaptureWritesWidthTimesEightHeightAndRows) {
   m.screen.CaptureImage(20, 30, 22, 31, image);
 
   const std::vector<std::uint8_t> expected = {24, 0, 2, 0, 14, 0, 4, 1, 14, 0};
-  EXPECT_EQ(std::vector<std::uint8_t>(image.Bytes().begin(), image.Bytes().begin() + 10),
-            expected);
+  EXPECT_EQ(std::vector<std::uint8_t>(image.Bytes().begin(), image.Bytes().begin() + 10), expected);
   EXPECT_EQ(image.Bytes()[15], 0x77);  // the rest of the buffer stays as it was
   EXPECT_TRUE(ImageShows(image, {"Y.R", "BY."}));
 }

@@ -14,7 +14,9 @@ struct NumberCase {
 
 class NumberTextTest : public testing::TestWithParam<NumberCase> {};
 
-TEST_P(NumberTextTest, Formats) { EXPECT_EQ(NumberText(GetParam().value), GetParam().text); }
+TEST_P(NumberTextTest, Formats) {
+  EXPECT_EQ(NumberText(GetParam().value), GetParam().text);
+}
 
 const NumberCase kCases[] = {
     // Whole numbers, with the sign place.

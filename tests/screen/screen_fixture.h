@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "../support/machine.h"
 #include "screen/cp437.h"
 #include "screen/program_end.h"
-#include "../support/machine.h"
 
 namespace flonk {
 
@@ -35,8 +35,7 @@ class ScreenTest : public testing::Test {
       if (end.status == 0) return testing::AssertionFailure() << "ended with status 0";
       const std::string text = ScreenText();
       if (text.find(Cp437FromUtf8(utf8Message)) == std::string::npos) {
-        return testing::AssertionFailure() << "no \"" << utf8Message << "\" in the text "
-                                           << text;
+        return testing::AssertionFailure() << "no \"" << utf8Message << "\" in the text " << text;
       }
       return testing::AssertionSuccess();
     }

@@ -10,9 +10,13 @@ namespace {
 
 using TextTest = ScreenTest;
 
-const Pixels& Px(const Machine& m) { return m.screen.Screen(); }
+const Pixels& Px(const Machine& m) {
+  return m.screen.Screen();
+}
 
-std::string Blanks(std::size_t count) { return std::string(count, ' '); }
+std::string Blanks(std::size_t count) {
+  return std::string(count, ' ');
+}
 
 TEST_F(TextTest, PrintsAGlyphInTheTextColourOnBlack) {
   m.screen.FillBox(0, 0, 319, 199, 9);
@@ -102,15 +106,15 @@ TEST_P(TextColourTest, TakesColoursFrom0To255) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextColourTest,
-                         testing::Values(ColourCase{0, 0}, ColourCase{14, 14},
-                                         ColourCase{255, 255}, ColourCase{254.5f, 254},
-                                         ColourCase{-0.5f, 0}, ColourCase{255.4f, 255}));
+                         testing::Values(ColourCase{0, 0}, ColourCase{14, 14}, ColourCase{255, 255},
+                                         ColourCase{254.5f, 254}, ColourCase{-0.5f, 0},
+                                         ColourCase{255.4f, 255}));
 
 class BadTextColourTest : public ScreenTest, public testing::WithParamInterface<float> {};
 
 TEST_P(BadTextColourTest, StopsTheProgram) {
-  EXPECT_TRUE(StopsWith([&] { m.screen.SetTextColour(GetParam()); },
-                        "Unzulässiger Funktionsaufruf"));
+  EXPECT_TRUE(
+      StopsWith([&] { m.screen.SetTextColour(GetParam()); }, "Unzulässiger Funktionsaufruf"));
   EXPECT_EQ(m.screen.TextColour(), 15);
 }
 
@@ -158,8 +162,8 @@ class BadTextPositionTest : public ScreenTest, public testing::WithParamInterfac
 TEST_P(BadTextPositionTest, StopsTheProgram) {
   const BadPosition& c = GetParam();
   m.screen.SetTextPosition(5, 5);
-  EXPECT_TRUE(StopsWith([&] { m.screen.SetTextPosition(c.row, c.column); },
-                        "Unzulässiger Funktionsaufruf"))
+  EXPECT_TRUE(
+      StopsWith([&] { m.screen.SetTextPosition(c.row, c.column); }, "Unzulässiger Funktionsaufruf"))
       << c.what;
 }
 

@@ -86,6 +86,7 @@ class ScreenFacility {
   void ScrollTextWindow();
 
   // Line input (input_number.cpp).
+  class EntryView;  // the entry being typed, as the screen shows it
   std::string ReadLine();
   [[noreturn]] void EndAfterError(int status);
 

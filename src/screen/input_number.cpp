@@ -1,9 +1,180 @@
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "screen/cp437.h"
 #include "screen/facility.h"
+#include "screen/line_editor.h"
+#include "screen/number_parse.h"
 #include "screen/program_end.h"
 
 namespace flonk {
 
-float ScreenFacility::InputNumber(std::string_view) { return 0; }
-void ScreenFacility::EndAfterError(int status) { throw ProgramEnd{status}; }
+namespace {
+constexpr int kColumns = 40;
+constexpr int kWindowRows = 24;  // the rows that a line end scrolls
+constexpr int kCellSize = 8;
+// The mark of the edit position blinks with this phase: an underline, taller while inserting.
+constexpr Micros kMarkPhase{230'000};
+constexpr int kMarkHeight = 2;
+constexpr int kInsertMarkHeight = 4;
+// Exit status of an end forced by Ctrl+C during an entry.
+constexpr int kInterruptedStatus = 1;
+// The pause after an error report, so that a key already on its way does not pass it by.
+constexpr Micros kErrorPause = std::chrono::milliseconds(500);
+
+struct Complaint {
+  EntryVerdict verdict;
+  const char* utf8;
+};
+constexpr std::array kComplaints = {
+    Complaint{EntryVerdict::Overflow, "Überlauf"},
+    Complaint{EntryVerdict::TypeMismatch, "Unverträgliche Datentypen"},
+};
+}  // namespace
+
+// The entry on the screen: where each of its places stands, redrawing the places a key
+// changed, the blinking mark of the edit position, and the scrolling of an entry that runs
+// past the last row of the text window.
+class ScreenFacility::EntryView {
+ public:
+  explicit EntryView(ScreenFacility& screen)
+      : screen_(screen), startRow_(screen.cursor_.row), startColumn_(screen.cursor_.column) {}
+
+  TextCursor Cell(std::size_t place) const {
+    const int offset = startColumn_ - 1 + static_cast<int>(place);
+    return {startRow_ + offset / kColumns, 1 + offset % kColumns};
+  }
+
+  // Scrolls the text window until `place` lies in it.
+  void Reveal(std::size_t place) {
+    while (Cell(place).row > kWindowRows && startRow_ > 1) {
+      screen_.ScrollTextWindow();
+      --startRow_;
+    }
+  }
+
+  void Redraw(const std::string& text, std::size_t first, std::size_t end) {
+    for (std::size_t place = first; place < end; ++place) {
+      Reveal(place);
+      DrawCell(Cell(place), place < text.size() ? text[place] : ' ');
+    }
+    if (first < end) screen_.Changed();
+  }
+
+  // The mark is drawn with exclusive-or, so that taking it away gives back what it covered.
+  void ShowMark(const LineEditor& editor) {
+    if (markShown_) return;
+    Reveal(editor.Position());
+    markCell_ = Cell(editor.Position());
+    markHeight_ = editor.Inserting() ? kInsertMarkHeight : kMarkHeight;
+    FlipMark();
+  }
+
+  void HideMark() {
+    if (markShown_) FlipMark();
+  }
+
+  void ToggleMark(const LineEditor& editor) {
+    if (markShown_) {
+      HideMark();
+    } else {
+      ShowMark(editor);
+    }
+  }
+
+  // Leaves the text cursor on the edit position.
+  void PlaceCursor(std::size_t place) { screen_.cursor_ = Cell(place); }
+
+ private:
+  void FlipMark() {
+    const int left = kCellSize * (markCell_.column - 1);
+    const int bottom = kCellSize * markCell_.row - 1;
+    const auto colour = static_cast<std::uint8_t>(screen_.textColour_);
+    for (int y = bottom - markHeight_ + 1; y <= bottom; ++y) {
+      for (int x = left; x < left + kCellSize; ++x) {
+        screen_.pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] ^= colour;
+      }
+    }
+    screen_.Changed();
+    markShown_ = !markShown_;
+  }
+
+  void DrawCell(TextCursor cell, char c) {
+    screen_.cursor_ = cell;
+    screen_.PutCharacter(static_cast<std::uint8_t>(c));
+  }
+
+  ScreenFacility& screen_;
+  int startRow_;
+  int startColumn_;
+  bool markShown_ = false;
+  TextCursor markCell_;
+  int markHeight_ = 0;
+};
+
+std::string ScreenFacility::ReadLine() {
+  EntryView view(*this);
+  LineEditor editor;
+  view.ShowMark(editor);
+  Micros nextBlink = Now() + kMarkPhase;
+  for (;;) {
+    while (keys_.Empty()) {
+      if (Now() >= nextBlink) {
+        view.ToggleMark(editor);
+        nextBlink = Now() + kMarkPhase;
+      }
+      SleepUntil(nextBlink);
+    }
+    view.HideMark();
+    const EditResult edit = editor.Press(keys_.Pop());
+    if (edit.refused) host_.Beep();
+    view.Redraw(editor.Text(), edit.first, edit.end);
+    switch (edit.outcome) {
+      case EditOutcome::Editing:
+        break;
+      case EditOutcome::Entered:
+        // The line end that follows goes to the row after the entry's last character.
+        view.PlaceCursor(editor.Text().empty() ? 0 : editor.Text().size() - 1);
+        return editor.Text();
+      case EditOutcome::Interrupted:
+        view.PlaceCursor(editor.Position());
+        PrintText("*Unterbrochen*", LineEnd::No);
+        EndAfterError(kInterruptedStatus);
+    }
+    view.ShowMark(editor);
+    nextBlink = Now() + kMarkPhase;
+  }
+}
+
+float ScreenFacility::InputNumber(std::string_view cp437Prompt) {
+  for (;;) {
+    PrintText(cp437Prompt, LineEnd::No);
+    PrintText("? ", LineEnd::No);
+    const std::string entry = ReadLine();
+    PrintText({}, LineEnd::Yes);
+    const ParsedEntry parsed = ParseEntry(entry);
+    if (parsed.verdict == EntryVerdict::Number) return parsed.value;
+    for (const Complaint& complaint : kComplaints) {
+      if (complaint.verdict != parsed.verdict) continue;
+      PrintText({}, LineEnd::Yes);
+      PrintText(Cp437FromUtf8(complaint.utf8), LineEnd::No);
+    }
+    PrintText({}, LineEnd::Yes);
+    PrintText("Korrigieren Sie die Eingabe", LineEnd::Yes);
+  }
+}
+
+void ScreenFacility::EndAfterError(int status) {
+  // From here on, closing the window is an end after the error too.
+  quitStatus_ = status;
+  PrintText({}, LineEnd::Yes);
+  PrintText(Cp437FromUtf8("Beliebige Taste zum Fortsetzen drücken"), LineEnd::No);
+  Delay(kErrorPause);
+  keys_.Clear();
+  WaitForKeyPress();
+  PrintText({}, LineEnd::Yes);
+  throw ProgramEnd{status};
+}
 
 }  // namespace flonk

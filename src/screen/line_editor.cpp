@@ -8,7 +8,9 @@ namespace {
 constexpr std::uint8_t kCtrlC = 3;
 constexpr std::size_t kTabWidth = 8;
 
-EditResult Nothing() { return {}; }
+EditResult Nothing() {
+  return {};
+}
 
 // Both changes in one: the places either of them touched.
 EditResult Joined(const EditResult& a, const EditResult& b) {
@@ -17,7 +19,9 @@ EditResult Joined(const EditResult& a, const EditResult& b) {
   return {b.outcome, std::min(a.first, b.first), std::max(a.end, b.end), a.refused || b.refused};
 }
 
-bool Printable(std::uint8_t c) { return c >= 32 && c != 127; }
+bool Printable(std::uint8_t c) {
+  return c >= 32 && c != 127;
+}
 }  // namespace
 
 EditResult LineEditor::Press(BiosKey key) {
@@ -26,17 +30,22 @@ EditResult LineEditor::Press(BiosKey key) {
     EditResult (LineEditor::*action)();
   };
   static constexpr Binding kBindings[] = {
-      {{8, 0}, &LineEditor::DeleteLeft},   {{0, 83}, &LineEditor::DeleteUnder},
-      {{0, 75}, &LineEditor::Left},        {{0, 77}, &LineEditor::Right},
-      {{0, 71}, &LineEditor::Home},        {{0, 79}, &LineEditor::End},
-      {{9, 0}, &LineEditor::Tab},          {{27, 0}, &LineEditor::Clear},
-      {{0, 82}, &LineEditor::ToggleInsert}, {{13, 0}, &LineEditor::Enter},
+      {{8, 0}, &LineEditor::DeleteLeft},
+      {{0, 83}, &LineEditor::DeleteUnder},
+      {{0, 75}, &LineEditor::Left},
+      {{0, 77}, &LineEditor::Right},
+      {{0, 71}, &LineEditor::Home},
+      {{0, 79}, &LineEditor::End},
+      {{9, 0}, &LineEditor::Tab},
+      {{27, 0}, &LineEditor::Clear},
+      {{0, 82}, &LineEditor::ToggleInsert},
+      {{13, 0}, &LineEditor::Enter},
       {{kCtrlC, 0}, &LineEditor::Interrupt},
   };
   for (const Binding& binding : kBindings) {
     if (binding.key == key) return (this->*binding.action)();
   }
-  if (key.character != 0 && Printable(key.character)) return Write(static_cast<char>(key.character));
+  if (Printable(key.character)) return Write(static_cast<char>(key.character));
   return Nothing();
 }
 
@@ -107,8 +116,12 @@ EditResult LineEditor::ToggleInsert() {
   return Nothing();
 }
 
-EditResult LineEditor::Enter() { return {.outcome = EditOutcome::Entered}; }
+EditResult LineEditor::Enter() {
+  return {.outcome = EditOutcome::Entered};
+}
 
-EditResult LineEditor::Interrupt() { return {.outcome = EditOutcome::Interrupted}; }
+EditResult LineEditor::Interrupt() {
+  return {.outcome = EditOutcome::Interrupted};
+}
 
 }  // namespace flonk

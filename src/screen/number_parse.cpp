@@ -18,7 +18,9 @@ bool IsDigitOf(char c, int radix) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-char Upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); }
+char Upper(char c) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+}
 
 // Reads a run of digits of `radix` at `at`, appending them to `out`; how many there were.
 std::size_t TakeDigits(std::string_view text, std::size_t& at, int radix, std::string& out) {

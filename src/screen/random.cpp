@@ -15,7 +15,9 @@ std::uint32_t NextSeed(std::uint32_t seed) {
   return static_cast<std::uint32_t>((seed * kMultiplier + kIncrement) & kSeedMask);
 }
 
-float SeedFraction(std::uint32_t seed) { return static_cast<float>(seed) / kSeedRange; }
+float SeedFraction(std::uint32_t seed) {
+  return static_cast<float>(seed) / kSeedRange;
+}
 
 std::uint32_t ReseedFrom(std::uint32_t seed, double value) {
   // Bytes 4-5 and 6-7 of the little-endian double are its bits 32-47 and 48-63.

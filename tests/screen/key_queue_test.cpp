@@ -7,7 +7,9 @@
 namespace flonk {
 namespace {
 
-BiosKey Character(int i) { return {static_cast<std::uint8_t>('a' + i), 0}; }
+BiosKey Character(int i) {
+  return {static_cast<std::uint8_t>('a' + i), 0};
+}
 
 TEST(KeyQueueTest, GivesKeysBackOldestFirstAcrossTheWrapOfItsStore) {
   KeyQueue queue;

@@ -2,44 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "typed_keys.h"
 
 namespace flonk {
 
 namespace {
-
-constexpr BiosKey kBackspace{8, 0};
-constexpr BiosKey kTab{9, 0};
-constexpr BiosKey kEnter{13, 0};
-constexpr BiosKey kEsc{27, 0};
-constexpr BiosKey kCtrlC{3, 0};
-constexpr BiosKey kLeft{0, 75};
-constexpr BiosKey kRight{0, 77};
-constexpr BiosKey kHome{0, 71};
-constexpr BiosKey kEnd{0, 79};
-constexpr BiosKey kIns{0, 82};
-constexpr BiosKey kDel{0, 83};
-constexpr BiosKey kF1{0, 59};
-
-// A run of typed characters or one key.
-struct Step {
-  Step(const char* typed) : text(typed) {}
-  Step(BiosKey k) : key(k) {}
-  std::string_view text;
-  BiosKey key;
-};
-
-std::vector<BiosKey> Keys(std::initializer_list<Step> steps) {
-  std::vector<BiosKey> keys;
-  for (const Step& step : steps) {
-    if (step.text.empty()) keys.push_back(step.key);
-    for (const char c : step.text) keys.push_back({static_cast<std::uint8_t>(c), 0});
-  }
-  return keys;
-}
 
 EditResult PressAll(LineEditor& editor, const std::vector<BiosKey>& keys) {
   EditResult last;
@@ -125,12 +95,9 @@ struct FullCase {
 
 TEST(LineEditorTest, FullLineRefusesAFurtherCharacterOnly) {
   const FullCase cases[] = {
-      {"typing at the end", Keys({"x"}), true},
-      {"Right at the end", Keys({kRight}), true},
-      {"Tab at the end", Keys({kTab}), true},
-      {"inserting", Keys({kHome, kIns, "x"}), true},
-      {"overwriting", Keys({kHome, "x"}), false},
-      {"a move", Keys({kLeft}), false},
+      {"typing at the end", Keys({"x"}), true},   {"Right at the end", Keys({kRight}), true},
+      {"Tab at the end", Keys({kTab}), true},     {"inserting", Keys({kHome, kIns, "x"}), true},
+      {"overwriting", Keys({kHome, "x"}), false}, {"a move", Keys({kLeft}), false},
   };
   for (const FullCase& c : cases) {
     LineEditor editor;

@@ -22,8 +22,7 @@ const PlanCase kPlanCases[] = {
     {"square 1x", {320, 200}, Aspect::Square, kAny, {{0, 0, 320, 200}, 1, 1, false}},
     {"square 2x", {640, 400}, Aspect::Square, kAny, {{0, 0, 640, 400}, 2, 2, false}},
     {"square 6x", {1920, 1200}, Aspect::Square, kAny, {{0, 0, 1920, 1200}, 6, 6, false}},
-    {"4:3 where both sides are whole", {1600, 1200}, Aspect::Vga4x3, kAny,
-     {{0, 0, 1600, 1200}, 5, 6, false}},
+    {"4:3, both whole", {1600, 1200}, Aspect::Vga4x3, kAny, {{0, 0, 1600, 1200}, 5, 6, false}},
     // The 4:3 stretch leaves a fraction in the height only.
     {"4:3 1x", {320, 240}, Aspect::Vga4x3, kAny, {{0, 0, 320, 240}, 1, 1, true}},
     {"4:3 3x", {960, 720}, Aspect::Vga4x3, kAny, {{0, 0, 960, 720}, 3, 3, true}},
@@ -34,29 +33,24 @@ const PlanCase kPlanCases[] = {
     // Tall outputs: bars above and below.
     {"very tall", {400, 1000}, Aspect::Vga4x3, kAny, {{0, 350, 400, 300}, 1, 1, true}},
     // Odd sizes round to the nearest pixel and never leave the output.
-    {"odd, height rounds up", {1001, 751}, Aspect::Vga4x3, kAny,
-     {{0, 0, 1001, 751}, 3, 3, true}},
+    {"odd, height rounds up", {1001, 751}, Aspect::Vga4x3, kAny, {{0, 0, 1001, 751}, 3, 3, true}},
     {"one pixel past 2x", {641, 401}, Aspect::Square, kAny, {{0, 0, 641, 401}, 2, 2, true}},
-    {"one column too many", {1025, 768}, Aspect::Vga4x3, kAny,
-     {{0, 0, 1024, 768}, 3, 3, true}},
+    {"one column too many", {1025, 768}, Aspect::Vga4x3, kAny, {{0, 0, 1024, 768}, 3, 3, true}},
     // Smaller than the picture: the intermediate image stays at 1x and is scaled down.
     {"very small", {100, 50}, Aspect::Vga4x3, kAny, {{16, 0, 67, 50}, 1, 1, true}},
     {"one pixel", {1, 1}, Aspect::Vga4x3, kAny, {{0, 0, 1, 1}, 1, 1, true}},
     {"minimised", {0, 0}, Aspect::Vga4x3, kAny, {{0, 0, 0, 0}, 1, 1, true}},
     // A huge output must not ask for an intermediate image the renderer cannot hold.
-    {"8K without a limit", {7680, 4320}, Aspect::Vga4x3, kAny,
-     {{960, 0, 5760, 4320}, 18, 21, true}},
-    {"8K with 4096 textures", {7680, 4320}, Aspect::Vga4x3, 4096,
-     {{960, 0, 5760, 4320}, 12, 20, true}},
+    {"8K", {7680, 4320}, Aspect::Vga4x3, kAny, {{960, 0, 5760, 4320}, 18, 21, true}},
+    {"8K, 4096 textures", {7680, 4320}, Aspect::Vga4x3, 4096, {{960, 0, 5760, 4320}, 12, 20, true}},
 };
 
 TEST(PlanDisplay, PlacesAndScalesThePicture) {
   for (const PlanCase& c : kPlanCases) {
     SCOPED_TRACE(c.what);
     const DisplayPlan plan = PlanDisplay(c.output, c.aspect, c.maxTexture);
-    EXPECT_EQ(plan.picture, c.expected.picture)
-        << plan.picture.x << "," << plan.picture.y << " " << plan.picture.width << "x"
-        << plan.picture.height;
+    EXPECT_EQ(plan.picture, c.expected.picture) << plan.picture.x << "," << plan.picture.y << " "
+                                                << plan.picture.width << "x" << plan.picture.height;
     EXPECT_EQ(plan.scaleX, c.expected.scaleX);
     EXPECT_EQ(plan.scaleY, c.expected.scaleY);
     EXPECT_EQ(plan.smoothed, c.expected.smoothed);

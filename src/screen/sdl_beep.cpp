@@ -1,0 +1,55 @@
+#include "screen/sdl_beep.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace flonk {
+
+namespace {
+constexpr int kToneHz = 800;
+constexpr int kToneMillis = 100;
+constexpr Sint16 kLevel = 6000;  // a square wave is loud; well below full scale
+}  // namespace
+
+SdlBeeper::~SdlBeeper() {
+  if (device_ != 0) {
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+bool SdlBeeper::Open() {
+  if (tried_) return device_ != 0;
+  tried_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  SDL_AudioSpec wanted{};
+  wanted.freq = 44100;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;
+  SDL_AudioSpec got{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (device_ == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  rate_ = got.freq;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void SdlBeeper::Beep() {
+  if (!Open()) return;
+  // One tone at a time: a key held against a full buffer must not pile tones up.
+  if (SDL_GetQueuedAudioSize(device_) > 0) return;
+  const int count = rate_ * kToneMillis / 1000;
+  std::vector<Sint16> samples(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const bool high = (static_cast<long long>(i) * kToneHz * 2 / rate_) % 2 == 0;
+    samples[static_cast<std::size_t>(i)] = high ? kLevel : static_cast<Sint16>(-kLevel);
+  }
+  SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(Sint16)));
+}
+
+}  // namespace flonk

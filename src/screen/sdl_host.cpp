@@ -1,0 +1,288 @@
+#include "screen/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "screen/sdl_keys.h"
+
+namespace flonk {
+
+namespace {
+
+constexpr const char* kTitle = "Flonk zur Quapp";
+// Room left on the desktop for the window's frame and title bar when the window gets the
+// largest scale that fits.
+constexpr int kFrameAllowanceX = 16;
+constexpr int kFrameAllowanceY = 48;
+constexpr int kFallbackRefreshHz = 60;
+
+[[noreturn]] void Fail(const char* what) {
+  throw std::runtime_error(std::string("cannot open a window: ") + what + ": " + SDL_GetError());
+}
+
+// The local time of day now, in microseconds since midnight.
+Micros LocalTimeOfDay() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  const std::int64_t seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
+  return Micros{seconds * 1'000'000 + now.tv_nsec / 1000};
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  // Vsync where the display has it, then any accelerated renderer, then software.
+  const Uint32 choices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
+                            SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
+  for (const Uint32 flags : choices) {
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SdlDeleter::operator()(SDL_Window* window) const {
+  SDL_DestroyWindow(window);
+}
+void SdlDeleter::operator()(SDL_Renderer* renderer) const {
+  SDL_DestroyRenderer(renderer);
+}
+void SdlDeleter::operator()(SDL_Texture* texture) const {
+  SDL_DestroyTexture(texture);
+}
+
+SdlHost::SdlHost(const WindowOptions& options)
+    : origin_(std::chrono::steady_clock::now()),
+      startTimeOfDay_(LocalTimeOfDay()),
+      aspect_(options.aspect) {
+  int scale = options.scale;
+  if (scale <= 0) {
+    SDL_Rect usable{0, 0, 640, 480};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    scale = LargestWindowScale({usable.w - kFrameAllowanceX, usable.h - kFrameAllowanceY}, aspect_);
+  }
+  const Size size = WindowSize(scale, aspect_);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                 size.height, flags));
+  if (!window_) Fail("no window");
+  if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+
+  renderer_.reset(CreateRenderer(window_.get()));
+  if (!renderer_) Fail("no renderer");
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  renderTargets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+  maxTexture_ = std::min(info.max_texture_width > 0 ? info.max_texture_width : 16384,
+                         info.max_texture_height > 0 ? info.max_texture_height : 16384);
+
+  frameTexture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
+  if (!frameTexture_) Fail("no texture");
+  SDL_SetTextureScaleMode(frameTexture_.get(), SDL_ScaleModeNearest);
+
+  const Palette& palette = VgaPalette();
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    colours_[i] = 0xFF000000u | std::uint32_t{palette[i].r} << 16 |
+                  std::uint32_t{palette[i].g} << 8 | palette[i].b;
+  }
+  ReadRefreshPeriod();
+  SDL_StartTextInput();
+  Present();  // black until the program draws
+}
+
+SdlHost::~SdlHost() = default;
+
+Micros SdlHost::Elapsed() {
+  return std::chrono::duration_cast<Micros>(std::chrono::steady_clock::now() - origin_);
+}
+
+void SdlHost::ReadRefreshPeriod() {
+  SDL_DisplayMode mode{};
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_.get()), 0);
+  const int hz = SDL_GetDesktopDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0
+                     ? mode.refresh_rate
+                     : kFallbackRefreshHz;
+  refreshPeriod_ = Micros{1'000'000 / hz};
+}
+
+// Events.
+
+std::optional<HostEvent> SdlHost::PollEvent() {
+  SDL_Event event;
+  while (events_.empty() && SDL_PollEvent(&event) != 0) Take(event);
+  PresentIfDue();
+  if (events_.empty()) return std::nullopt;
+  const HostEvent next = events_.front();
+  events_.pop_front();
+  return next;
+}
+
+void SdlHost::WaitUntil(Micros deadline) {
+  while (events_.empty()) {
+    const Micros now = Elapsed();
+    PresentIfDue();
+    if (now >= deadline) return;
+    // Wake for the deadline, or for the refresh slot of a frame still waiting to be shown.
+    const Micros wake = pending_ ? std::min(deadline, nextPresent_) : deadline;
+    const auto millis = std::min<std::int64_t>((wake - now).count() / 1000, INT_MAX);
+    SDL_Event event;
+    if (millis > 0) {
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(millis)) != 0) Take(event);
+    } else if (SDL_PollEvent(&event) != 0) {
+      Take(event);
+    } else {
+      // Less than a millisecond to go: too short for SDL's timeout, so sleep it precisely.
+      std::this_thread::sleep_until(origin_ + wake);
+    }
+  }
+}
+
+void SdlHost::Take(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      events_.push_back({HostEvent::Kind::Quit});
+      break;
+    case SDL_KEYDOWN:
+      TakeKeyDown(event);
+      break;
+    case SDL_TEXTINPUT:
+      TakeText(event.text.text);
+      break;
+    case SDL_WINDOWEVENT:
+      TakeWindowEvent(event);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      uploaded_ = false;
+      Present();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::TakeKeyDown(const SDL_Event& event) {
+  const SDL_Keysym& key = event.key.keysym;
+  if (IsFullscreenToggle(key.scancode, key.mod)) {
+    if (event.key.repeat == 0) ToggleFullscreen();
+    ignoreText_ = true;
+    return;
+  }
+  events_.push_back({HostEvent::Kind::KeyDown});
+  if (const auto press = BiosKeyFor(key.sym, key.scancode, key.mod)) {
+    events_.push_back({HostEvent::Kind::Key, press->character, press->scan});
+  }
+  ignoreText_ = IgnoresText(key.mod);
+}
+
+void SdlHost::TakeText(const char* utf8) {
+  if (ignoreText_) return;
+  for (const char c : TypedCharacters(utf8)) {
+    events_.push_back({HostEvent::Kind::Key, static_cast<std::uint8_t>(c), 0});
+  }
+}
+
+void SdlHost::TakeWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      ReadRefreshPeriod();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      Present();
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlHost::ToggleFullscreen() {
+  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
+}
+
+// The picture.
+
+void SdlHost::Show(const Pixels& frame) {
+  frame_ = frame;
+  uploaded_ = false;
+  pending_ = true;
+  PresentIfDue();
+}
+
+void SdlHost::PresentIfDue() {
+  if (pending_ && Elapsed() >= nextPresent_) Present();
+}
+
+void SdlHost::Present() {
+  const Micros start = Elapsed();
+  if (!uploaded_) Upload();
+  Draw();
+  SDL_RenderPresent(renderer_.get());
+  pending_ = false;
+  nextPresent_ = start + refreshPeriod_;
+}
+
+void SdlHost::Upload() {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(frameTexture_.get(), nullptr, &pixels, &pitch) != 0) return;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    const std::uint8_t* source = frame_.data() + y * kScreenWidth;
+    for (int x = 0; x < kScreenWidth; ++x) row[x] = colours_[source[x]];
+  }
+  SDL_UnlockTexture(frameTexture_.get());
+  uploaded_ = true;
+}
+
+void SdlHost::Draw() {
+  SDL_Renderer* renderer = renderer_.get();
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  const DisplayPlan plan = PlanDisplay({width, height}, aspect_, maxTexture_);
+  const Rect& r = plan.picture;
+  const SDL_Rect picture{r.x, r.y, r.width, r.height};
+
+  SDL_Texture* source = frameTexture_.get();
+  if (plan.smoothed && r.width > 0 && r.height > 0) {
+    // Whole multiples with the nearest pixel first; only the last fraction is smoothed.
+    if (SDL_Texture* target = Intermediate(plan.scaleX, plan.scaleY)) {
+      SDL_SetRenderTarget(renderer, target);
+      SDL_RenderCopy(renderer, source, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer, nullptr);
+      source = target;
+    }
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  if (r.width > 0 && r.height > 0) SDL_RenderCopy(renderer, source, nullptr, &picture);
+}
+
+SDL_Texture* SdlHost::Intermediate(int scaleX, int scaleY) {
+  if (!renderTargets_) return nullptr;
+  if (intermediate_ && scaleX == intermediateScaleX_ && scaleY == intermediateScaleY_) {
+    return intermediate_.get();
+  }
+  intermediate_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_TARGET, kScreenWidth * scaleX,
+                                        kScreenHeight * scaleY));
+  if (!intermediate_) return nullptr;
+  SDL_SetTextureScaleMode(intermediate_.get(), SDL_ScaleModeLinear);
+  intermediateScaleX_ = scaleX;
+  intermediateScaleY_ = scaleY;
+  return intermediate_.get();
+}
+
+}  // namespace flonk

@@ -1,0 +1,86 @@
+#pragma once
+// The host people play on: one SDL window that shows the picture crisply at any size, the
+// keyboard as the BIOS gave it, the time of day, and the beep. Includes no SDL header, so
+// that main can make one.
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+#include "screen/display_rect.h"
+#include "screen/host.h"
+#include "screen/sdl_beep.h"
+#include "screen/sdl_video.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+union SDL_Event;
+
+namespace flonk {
+
+struct SdlDeleter {
+  void operator()(SDL_Window* window) const;
+  void operator()(SDL_Renderer* renderer) const;
+  void operator()(SDL_Texture* texture) const;
+};
+
+class SdlHost final : public Host {
+ public:
+  // Opens the window; throws std::runtime_error with the cause when there is no display.
+  explicit SdlHost(const WindowOptions& options);
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  Micros StartTimeOfDay() override { return startTimeOfDay_; }
+  Micros Elapsed() override;
+  std::optional<HostEvent> PollEvent() override;
+  void Show(const Pixels& frame) override;
+  void WaitUntil(Micros deadline) override;
+  void Beep() override { beeper_.Beep(); }
+
+ private:
+  void Take(const SDL_Event& event);
+  void TakeKeyDown(const SDL_Event& event);
+  void TakeText(const char* utf8);
+  void TakeWindowEvent(const SDL_Event& event);
+  void ToggleFullscreen();
+  void ReadRefreshPeriod();
+
+  void PresentIfDue();
+  void Present();
+  void Upload();
+  void Draw();
+  SDL_Texture* Intermediate(int scaleX, int scaleY);
+
+  // The clock: the time of day once, at the origin of a steady clock.
+  std::chrono::steady_clock::time_point origin_;
+  Micros startTimeOfDay_{0};
+
+  SdlVideo video_;
+  std::unique_ptr<SDL_Window, SdlDeleter> window_;
+  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
+  std::unique_ptr<SDL_Texture, SdlDeleter> frameTexture_;  // 320x200, nearest pixel
+  std::unique_ptr<SDL_Texture, SdlDeleter> intermediate_;  // whole multiples, smoothed
+  int intermediateScaleX_ = 0;
+  int intermediateScaleY_ = 0;
+  bool renderTargets_ = false;
+  int maxTexture_ = 0;
+  Aspect aspect_;
+  std::array<std::uint32_t, 256> colours_{};  // ARGB of each colour number
+
+  Pixels frame_{};
+  bool uploaded_ = false;  // frameTexture_ holds frame_
+  bool pending_ = false;   // frame_ is not on the display yet
+  Micros refreshPeriod_{16'667};
+  Micros nextPresent_{0};
+
+  std::deque<HostEvent> events_;
+  bool ignoreText_ = false;  // the text that follows belongs to a key already handled
+
+  SdlBeeper beeper_;
+};
+
+}  // namespace flonk

@@ -1,0 +1,113 @@
+#include "screen/sdl_video.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+namespace flonk {
+
+namespace {
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (SDL_tolower(static_cast<unsigned char>(a[i])) !=
+        SDL_tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// libwayland finds a compositor through a socket it was handed, an absolute socket path, or a
+// socket name in the runtime directory.
+bool WaylandCanBeNamed(const DisplayEnvironment& env) {
+  return !env.waylandSocket.empty() || env.waylandDisplay.starts_with('/') ||
+         !env.xdgRuntimeDir.empty();
+}
+
+[[noreturn]] void Fail(const std::string& cause) {
+  throw std::runtime_error("cannot open a window: " + cause);
+}
+
+}  // namespace
+
+DisplayEnvironment DisplayEnvironment::OfThisProcess() {
+  return {Variable("SDL_VIDEODRIVER"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
+          Variable("WAYLAND_SOCKET"), Variable("XDG_RUNTIME_DIR")};
+}
+
+bool NamesDriver(std::string_view list, std::string_view driver) {
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',');
+    if (SameName(list.substr(0, comma), driver)) return true;
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+bool IsInvisibleDriver(std::string_view driver) {
+  return SameName(driver, "offscreen") || SameName(driver, "dummy");
+}
+
+std::string VisibleDrivers(std::span<const std::string> available, const DisplayEnvironment& env) {
+  std::string list;
+  for (const std::string& driver : available) {
+    if (IsInvisibleDriver(driver)) continue;
+    if (SameName(driver, "wayland") && !WaylandCanBeNamed(env)) continue;
+    if (!list.empty()) list += ',';
+    list += driver;
+  }
+  return list;
+}
+
+std::string NoDisplayCause(const DisplayEnvironment& env) {
+  if (env.display.empty() && env.waylandDisplay.empty()) {
+    return "no display found (DISPLAY is not set)";
+  }
+  if (!env.videoDriver.empty()) {
+    return "the video driver that SDL_VIDEODRIVER=" + env.videoDriver + " names cannot be used";
+  }
+  std::string where;
+  if (!env.display.empty()) where = "DISPLAY=" + env.display;
+  if (!env.waylandDisplay.empty()) {
+    where += (where.empty() ? "" : ", ") + ("WAYLAND_DISPLAY=" + env.waylandDisplay);
+  }
+  return "no display could be reached (" + where + ")";
+}
+
+SdlVideo::SdlVideo() {
+  const DisplayEnvironment env = DisplayEnvironment::OfThisProcess();
+  if (env.videoDriver.empty()) {
+    std::vector<std::string> available;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+      available.emplace_back(SDL_GetVideoDriver(i));
+    const std::string drivers = VisibleDrivers(available, env);
+    if (drivers.empty()) Fail(NoDisplayCause(env));
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+  }
+  SDL_SetHint(SDL_HINT_APP_NAME, "Flonk zur Quapp");
+  const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // hints outlive SDL_Quit; the next start reads afresh
+  if (!started) Fail(NoDisplayCause(env));
+  // SDL may still have ended up on an invisible driver that nobody asked for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || (IsInvisibleDriver(driver) && !NamesDriver(env.videoDriver, driver))) {
+    SDL_Quit();
+    Fail(NoDisplayCause(env));
+  }
+}
+
+SdlVideo::~SdlVideo() {
+  SDL_Quit();
+}
+
+}  // namespace flonk

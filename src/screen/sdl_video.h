@@ -1,0 +1,46 @@
+#pragma once
+// SDL's video started on a display the player can see. Left to itself, SDL falls back to an
+// invisible driver when no display can be reached; the game refuses that, unless the user
+// named such a driver.
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace flonk {
+
+// The environment variables through which SDL and the display libraries find a display.
+struct DisplayEnvironment {
+  std::string videoDriver;  // SDL_VIDEODRIVER; empty when unset
+  std::string display;      // DISPLAY
+  std::string waylandDisplay;
+  std::string waylandSocket;
+  std::string xdgRuntimeDir;
+
+  static DisplayEnvironment OfThisProcess();
+};
+
+// Whether a comma-separated list of driver names, as SDL_VIDEODRIVER holds, names `driver`.
+bool NamesDriver(std::string_view list, std::string_view driver);
+
+// Whether the driver shows nothing on any screen.
+bool IsInvisibleDriver(std::string_view driver);
+
+// The drivers SDL is to try, in its own order, as a comma-separated list: without the
+// invisible ones, and without Wayland where no compositor can be named (its library would
+// complain on stderr about it).
+std::string VisibleDrivers(std::span<const std::string> available, const DisplayEnvironment& env);
+
+// Why no window can be opened, in words for the player.
+std::string NoDisplayCause(const DisplayEnvironment& env);
+
+// SDL initialised with video on a visible display (or the one SDL_VIDEODRIVER names); the
+// destructor shuts SDL down. Throws std::runtime_error with the cause otherwise.
+class SdlVideo {
+ public:
+  SdlVideo();
+  ~SdlVideo();
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+}  // namespace flonk

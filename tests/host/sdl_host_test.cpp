@@ -1,0 +1,209 @@
+// The SDL host on SDL's invisible drivers: no display needed. Events are put into SDL's queue
+// as the window would receive them.
+#include "screen/sdl_host.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace flonk {
+namespace {
+
+using namespace std::chrono_literals;
+
+void UseDriver(const char* driver) {
+  setenv("SDL_VIDEODRIVER", driver, 1);
+  // Nothing of a real session may leak in: no beep device, no sound server.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+SDL_Event KeyDown(SDL_Keycode key, SDL_Scancode scan, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.state = SDL_PRESSED;
+  event.key.repeat = repeat;
+  event.key.keysym.scancode = scan;
+  event.key.keysym.sym = key;
+  event.key.keysym.mod = mod;
+  return event;
+}
+
+SDL_Event KeyUp(SDL_Keycode key, SDL_Scancode scan) {
+  SDL_Event event = KeyDown(key, scan);
+  event.type = SDL_KEYUP;
+  event.key.state = SDL_RELEASED;
+  return event;
+}
+
+SDL_Event Text(const char* utf8) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+  return event;
+}
+
+SDL_Event OfType(Uint32 type) {
+  SDL_Event event{};
+  event.type = type;
+  return event;
+}
+
+SDL_Event WindowEvent(Uint8 what) {
+  SDL_Event event = OfType(SDL_WINDOWEVENT);
+  event.window.event = what;
+  return event;
+}
+
+std::string Describe(const HostEvent& event) {
+  switch (event.kind) {
+    case HostEvent::Kind::KeyDown:
+      return "down";
+    case HostEvent::Kind::Key:
+      return "key " + std::to_string(event.character) + "/" + std::to_string(event.scan);
+    case HostEvent::Kind::Quit:
+      return "quit";
+  }
+  return "?";
+}
+
+// Chooses the driver before the host that is made after it.
+struct Driver {
+  explicit Driver(const char* name) { UseDriver(name); }
+};
+
+class SdlHostTest : public testing::Test {
+ protected:
+  // Everything the host gives for these SDL events.
+  std::vector<std::string> EventsFor(std::initializer_list<SDL_Event> events) {
+    for (SDL_Event event : events) SDL_PushEvent(&event);
+    std::vector<std::string> seen;
+    while (const auto event = host.PollEvent()) seen.push_back(Describe(*event));
+    return seen;
+  }
+
+  Driver driver{"dummy"};
+  SdlHost host{WindowOptions{}};
+};
+
+TEST_F(SdlHostTest, ShowsAFrameWaitsAndCloses) {
+  Pixels frame{};
+  for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>(i);
+  host.Show(frame);
+  const Micros deadline = host.Elapsed() + 5ms;
+  host.WaitUntil(deadline);
+  EXPECT_GE(host.Elapsed(), deadline);
+  host.Show(Pixels{});
+  host.WaitUntil(host.Elapsed() + 2ms);
+}
+
+TEST_F(SdlHostTest, TranslatesKeyboardEvents) {
+  struct Case {
+    const char* what;
+    std::initializer_list<SDL_Event> events;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"an arrow", {KeyDown(SDLK_UP, SDL_SCANCODE_UP)}, {"down", "key 0/72"}},
+      {"a held arrow repeats",
+       {KeyDown(SDLK_UP, SDL_SCANCODE_UP), KeyDown(SDLK_UP, SDL_SCANCODE_UP, KMOD_NONE, 1)},
+       {"down", "key 0/72", "down", "key 0/72"}},
+      {"Esc", {KeyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)}, {"down", "key 27/0"}},
+      {"a letter comes with its text",
+       {KeyDown(SDLK_a, SDL_SCANCODE_A), Text("a")},
+       {"down", "key 97/0"}},
+      {"an umlaut in code page 437",
+       {KeyDown(SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE), Text("ä")},
+       {"down", "key 132/0"}},
+      {"a character the code page lacks", {KeyDown(SDLK_e, SDL_SCANCODE_E), Text("€")}, {"down"}},
+      {"Shift alone", {KeyDown(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT)}, {"down"}},
+      {"Ctrl+C without its text",
+       {KeyDown(SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL),
+        KeyDown(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), Text("c")},
+       {"down", "down", "key 3/0"}},
+      {"Alt+letter types nothing",
+       {KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), Text("x")},
+       {"down"}},
+      {"AltGr still types",
+       {KeyDown(SDLK_q, SDL_SCANCODE_Q, KMOD_RALT), Text("@")},
+       {"down", "key 64/0"}},
+      {"text after Alt is typed again once Alt is up",
+       {KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), Text("x"), KeyDown(SDLK_y, SDL_SCANCODE_Y),
+        Text("y")},
+       {"down", "down", "key 121/0"}},
+      {"Alt+Enter belongs to the window",
+       {KeyDown(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT), Text("\r")},
+       {}},
+      {"keys going up give nothing", {KeyUp(SDLK_UP, SDL_SCANCODE_UP)}, {}},
+      {"window events give nothing",
+       {WindowEvent(SDL_WINDOWEVENT_EXPOSED), WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)},
+       {}},
+      {"closing the window", {OfType(SDL_QUIT)}, {"quit"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(EventsFor(c.events), c.expected);
+  }
+}
+
+TEST_F(SdlHostTest, WaitEndsAtAKeyLongBeforeTheDeadline) {
+  SDL_Event event = KeyDown(SDLK_SPACE, SDL_SCANCODE_SPACE);
+  SDL_PushEvent(&event);
+  const Micros deadline = host.Elapsed() + 60s;
+  host.WaitUntil(deadline);
+  EXPECT_LT(host.Elapsed(), deadline);
+  const auto first = host.PollEvent();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(first->kind, HostEvent::Kind::KeyDown);
+}
+
+TEST_F(SdlHostTest, WindowEventsDoNotEndAWait) {
+  SDL_Event event = WindowEvent(SDL_WINDOWEVENT_EXPOSED);
+  SDL_PushEvent(&event);
+  host.Show(Pixels{});
+  const Micros deadline = host.Elapsed() + 20ms;
+  host.WaitUntil(deadline);
+  EXPECT_GE(host.Elapsed(), deadline);
+  EXPECT_FALSE(host.PollEvent().has_value());
+}
+
+TEST_F(SdlHostTest, ClockStartsAtATimeOfDayAndRunsOn) {
+  EXPECT_GE(host.StartTimeOfDay(), 0us);
+  EXPECT_LT(host.StartTimeOfDay(), Micros{24h});
+  const Micros before = host.Elapsed();
+  host.WaitUntil(before + 1ms);
+  EXPECT_GE(host.Elapsed(), before + 1ms);
+}
+
+TEST_F(SdlHostTest, BeepsWithoutSound) {
+  host.Beep();
+  host.Beep();
+}
+
+TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("WAYLAND_SOCKET");
+  unsetenv("XDG_RUNTIME_DIR");
+  setenv("DISPLAY", ":987654", 1);
+  try {
+    SdlHost host{WindowOptions{}};
+    FAIL() << "a window without a display";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "cannot open a window: no display could be reached (DISPLAY=:987654)");
+  }
+}
+
+TEST(SdlHostDisplay, AnInvisibleDriverAskedForByNameWorks) {
+  UseDriver("offscreen");
+  SdlHost host{WindowOptions{true, 2, Aspect::Square}};
+  host.Show(Pixels{});
+  host.WaitUntil(host.Elapsed() + 1ms);
+}
+
+}  // namespace
+}  // namespace flonk

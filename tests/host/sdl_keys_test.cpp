@@ -1,0 +1,124 @@
+#include "screen/sdl_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace flonk {
+namespace {
+
+struct KeyCase {
+  const char* what;
+  SDL_Keycode key;
+  SDL_Scancode scan;
+  Uint16 mod;
+  std::optional<BiosKey> expected;
+};
+
+constexpr BiosKey Char(std::uint8_t code) {
+  return {code, 0};
+}
+constexpr BiosKey Ext(std::uint8_t scan) {
+  return {0, scan};
+}
+
+const KeyCase kKeyCases[] = {
+    {"Esc", SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, KMOD_NONE, Char(27)},
+    {"Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE, Char(13)},
+    {"keypad Enter", SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_NUM, Char(13)},
+    {"Backspace", SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, KMOD_NONE, Char(8)},
+    {"Tab", SDLK_TAB, SDL_SCANCODE_TAB, KMOD_NONE, Char(9)},
+    {"up", SDLK_UP, SDL_SCANCODE_UP, KMOD_NONE, Ext(72)},
+    {"down", SDLK_DOWN, SDL_SCANCODE_DOWN, KMOD_NONE, Ext(80)},
+    {"left", SDLK_LEFT, SDL_SCANCODE_LEFT, KMOD_NONE, Ext(75)},
+    {"right", SDLK_RIGHT, SDL_SCANCODE_RIGHT, KMOD_NONE, Ext(77)},
+    {"Home", SDLK_HOME, SDL_SCANCODE_HOME, KMOD_NONE, Ext(71)},
+    {"End", SDLK_END, SDL_SCANCODE_END, KMOD_NONE, Ext(79)},
+    {"PgUp", SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, KMOD_NONE, Ext(73)},
+    {"PgDn", SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, KMOD_NONE, Ext(81)},
+    {"Ins", SDLK_INSERT, SDL_SCANCODE_INSERT, KMOD_NONE, Ext(82)},
+    {"Del", SDLK_DELETE, SDL_SCANCODE_DELETE, KMOD_NONE, Ext(83)},
+    {"F1", SDLK_F1, SDL_SCANCODE_F1, KMOD_NONE, Ext(59)},
+    {"F5", SDLK_F5, SDL_SCANCODE_F5, KMOD_NONE, Ext(63)},
+    {"F10", SDLK_F10, SDL_SCANCODE_F10, KMOD_NONE, Ext(68)},
+    {"F11 was not reported", SDLK_F11, SDL_SCANCODE_F11, KMOD_NONE, std::nullopt},
+    {"Shift leaves arrows alone", SDLK_UP, SDL_SCANCODE_UP, KMOD_LSHIFT, Ext(72)},
+    // The keypad: navigation with NumLock off, digits (as text) with it on.
+    {"keypad 8, NumLock off", SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NONE, Ext(72)},
+    {"keypad 2, NumLock off", SDLK_KP_2, SDL_SCANCODE_KP_2, KMOD_NONE, Ext(80)},
+    {"keypad 4, NumLock off", SDLK_KP_4, SDL_SCANCODE_KP_4, KMOD_NONE, Ext(75)},
+    {"keypad 6, NumLock off", SDLK_KP_6, SDL_SCANCODE_KP_6, KMOD_NONE, Ext(77)},
+    {"keypad 7, NumLock off", SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_NONE, Ext(71)},
+    {"keypad 1, NumLock off", SDLK_KP_1, SDL_SCANCODE_KP_1, KMOD_NONE, Ext(79)},
+    {"keypad 9, NumLock off", SDLK_KP_9, SDL_SCANCODE_KP_9, KMOD_NONE, Ext(73)},
+    {"keypad 3, NumLock off", SDLK_KP_3, SDL_SCANCODE_KP_3, KMOD_NONE, Ext(81)},
+    {"keypad 0, NumLock off", SDLK_KP_0, SDL_SCANCODE_KP_0, KMOD_NONE, Ext(82)},
+    {"keypad point, NumLock off", SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, KMOD_NONE, Ext(83)},
+    {"keypad 5, NumLock off", SDLK_KP_5, SDL_SCANCODE_KP_5, KMOD_NONE, std::nullopt},
+    {"keypad 8, NumLock on", SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM, std::nullopt},
+    {"keypad point, NumLock on", SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, KMOD_NUM, std::nullopt},
+    // Ctrl+letter by the letter of the layout, wherever the key sits.
+    {"Ctrl+A", SDLK_a, SDL_SCANCODE_A, KMOD_LCTRL, Char(1)},
+    {"Ctrl+C", SDLK_c, SDL_SCANCODE_C, KMOD_RCTRL, Char(3)},
+    {"Ctrl+Z on a German keyboard", SDLK_z, SDL_SCANCODE_Y, KMOD_LCTRL, Char(26)},
+    {"Ctrl+Shift+C", SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL | KMOD_LSHIFT, Char(3)},
+    {"Ctrl+Alt+C is not Ctrl+C", SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL | KMOD_LALT, std::nullopt},
+    {"Ctrl+1", SDLK_1, SDL_SCANCODE_1, KMOD_LCTRL, std::nullopt},
+    // Characters come as text, modifiers alone give nothing.
+    {"a", SDLK_a, SDL_SCANCODE_A, KMOD_NONE, std::nullopt},
+    {"digit", SDLK_5, SDL_SCANCODE_5, KMOD_NONE, std::nullopt},
+    {"space", SDLK_SPACE, SDL_SCANCODE_SPACE, KMOD_NONE, std::nullopt},
+    {"Shift", SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT, std::nullopt},
+    {"Ctrl", SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL, std::nullopt},
+    {"Alt", SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT, std::nullopt},
+};
+
+TEST(BiosKeyFor, TranslatesAsTheBiosDid) {
+  for (const KeyCase& c : kKeyCases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(BiosKeyFor(c.key, c.scan, c.mod), c.expected);
+  }
+}
+
+TEST(IsFullscreenToggle, AltWithEitherEnter) {
+  EXPECT_TRUE(IsFullscreenToggle(SDL_SCANCODE_RETURN, KMOD_LALT));
+  EXPECT_TRUE(IsFullscreenToggle(SDL_SCANCODE_KP_ENTER, KMOD_RALT));
+  EXPECT_FALSE(IsFullscreenToggle(SDL_SCANCODE_RETURN, KMOD_NONE));
+  EXPECT_FALSE(IsFullscreenToggle(SDL_SCANCODE_RETURN, KMOD_LCTRL));
+  EXPECT_FALSE(IsFullscreenToggle(SDL_SCANCODE_X, KMOD_LALT));
+}
+
+TEST(IgnoresText, CtrlAndLeftAltButNotAltGr) {
+  struct Case {
+    Uint16 mod;
+    bool ignored;
+  };
+  const Case cases[] = {
+      {KMOD_NONE, false},
+      {KMOD_LSHIFT, false},
+      {KMOD_NUM | KMOD_CAPS, false},
+      {KMOD_LCTRL, true},
+      {KMOD_RCTRL, true},
+      {KMOD_LALT, true},
+      {KMOD_RALT, false},               // AltGr
+      {KMOD_MODE, false},               // AltGr as some layouts report it
+      {KMOD_LCTRL | KMOD_RALT, false},  // AltGr as Ctrl+Alt
+  };
+  for (const Case& c : cases) EXPECT_EQ(IgnoresText(c.mod), c.ignored) << c.mod;
+}
+
+TEST(TypedCharacters, CodePage437OrNothing) {
+  struct Case {
+    const char* utf8;
+    std::string cp437;
+  };
+  const Case cases[] = {
+      {"a", "a"},    {"7", "7"},    {"A~", "A~"}, {"ä", "\x84"},
+      {"ß", "\xE1"}, {"½", "\xAB"}, {"€", ""},  // not in the code page
+      {"a€b", "ab"}, {"\x7F", ""},  {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TypedCharacters(c.utf8), c.cp437) << c.utf8;
+}
+
+}  // namespace
+}  // namespace flonk

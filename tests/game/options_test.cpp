@@ -48,7 +48,7 @@ const Case kCases[] = {
     {{"--bogus"}, Action::UsageError, {}},
     {{"-h"}, Action::UsageError, {}},
     {{"--fullscreen=yes"}, Action::UsageError, {}},
-    {{"game.bas"}, Action::UsageError, {}},
+    {{"level.txt"}, Action::UsageError, {}},
     {{"--"}, Action::UsageError, {}},
 };
 

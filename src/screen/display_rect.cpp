@@ -42,8 +42,8 @@ DisplayPlan PlanDisplay(Size output, Aspect aspect, int maxTexture) {
   plan.scaleX = std::clamp(picture.width / kScreenWidth, 1, std::max(maxTexture / kScreenWidth, 1));
   plan.scaleY =
       std::clamp(picture.height / kScreenHeight, 1, std::max(maxTexture / kScreenHeight, 1));
-  plan.smoothed = picture.width != kScreenWidth * plan.scaleX ||
-                  picture.height != kScreenHeight * plan.scaleY;
+  plan.smoothed =
+      picture.width != kScreenWidth * plan.scaleX || picture.height != kScreenHeight * plan.scaleY;
   return plan;
 }
 

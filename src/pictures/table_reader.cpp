@@ -4,14 +4,11 @@
 #include <charconv>
 #include <system_error>
 
+#include "screen/error_messages.h"
+
 namespace flonk {
 
 namespace {
-
-// Run-time error numbers of the reader.
-constexpr int kSyntaxError = 2;  // "Syntaxfehler"
-constexpr int kOutOfData = 4;    // "Außerhalb von DATA"
-constexpr int kOverflow = 6;     // "Überlauf"
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n';

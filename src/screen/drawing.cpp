@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "screen/error_messages.h"
 #include "screen/facility.h"
 #include "screen/raster.h"
 
@@ -9,7 +10,6 @@ namespace flonk {
 
 namespace {
 
-constexpr int kIllegalFunctionCall = 5;
 
 std::uint8_t LowByte(float colour) {
   return static_cast<std::uint8_t>(ToInteger16(colour) & 0xFF);

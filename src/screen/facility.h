@@ -9,6 +9,7 @@
 #include "screen/frame.h"
 #include "screen/host.h"
 #include "screen/key_queue.h"
+#include "screen/random.h"
 #include "screen/sprite_image.h"
 
 namespace flonk {
@@ -104,7 +105,7 @@ class ScreenFacility {
   std::uint64_t keyDowns_ = 0;  // every key that went down, for WaitForKeyPress
   int quitStatus_ = 0;          // status of an end the user asks for by closing the window
 
-  std::uint32_t randomSeed_ = 327680;
+  std::uint32_t randomSeed_ = kStartSeed;
 
   // Idle polling (keyboard.cpp, clock reading): how a busy-waiting loop is told apart from a
   // single read, so that it sleeps instead of spinning.

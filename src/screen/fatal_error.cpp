@@ -1,41 +1,20 @@
 // The report of a run-time error, as the program's runtime wrote it, and the end that follows.
-#include <array>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "screen/cp437.h"
+#include "screen/error_messages.h"
 #include "screen/facility.h"
 
 namespace flonk {
 
 namespace {
 
-struct ErrorMessage {
-  int number;
-  std::string_view utf8;
-};
-
-constexpr std::array<ErrorMessage, 5> kMessages{{
-    {2, "Syntaxfehler"},
-    {4, "Außerhalb von DATA"},
-    {5, "Unzulässiger Funktionsaufruf"},
-    {6, "Überlauf"},
-    {13, "Unverträgliche Datentypen"},
-}};
-
 // The program's main module, as the report names it (padded to 8 characters).
 constexpr std::string_view kModule = "FLONK   ";
 // The code segment the report gives; the offset is the error number, one place per error.
 constexpr unsigned kCodeSegment = 0x1000;
 constexpr int kErrorStatus = 1;
-
-std::string MessageOf(int number) {
-  for (const ErrorMessage& message : kMessages) {
-    if (message.number == number) return Cp437FromUtf8(message.utf8);
-  }
-  return "Fehler " + std::to_string(number);
-}
 
 std::string CodeLocation(int number) {
   char text[16];
@@ -50,7 +29,7 @@ void ScreenFacility::FatalError(int number) {
   // The report starts at the beginning of the row below the cursor's, in the text colour of the
   // moment, like any other printed text.
   NewLine();
-  PrintText(MessageOf(number) + " in Modul " + std::string(kModule) + " an Adresse " +
+  PrintText(ErrorMessage(number) + " in Modul " + std::string(kModule) + " an Adresse " +
             CodeLocation(number));
   EndAfterError(kErrorStatus);
 }

@@ -1,6 +1,7 @@
 // Capturing a rectangle of the screen into a SpriteImage and putting it back.
 #include <algorithm>
 
+#include "screen/error_messages.h"
 #include "screen/facility.h"
 #include "screen/raster.h"
 
@@ -8,7 +9,6 @@ namespace flonk {
 
 namespace {
 
-constexpr int kIllegalFunctionCall = 5;
 constexpr std::size_t kFieldBytes = 4;
 
 void PutField(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/cp437.h"
+#include "screen/error_messages.h"
 #include "screen/facility.h"
 #include "screen/line_editor.h"
 #include "screen/number_parse.h"
@@ -25,11 +26,11 @@ constexpr Micros kErrorPause = std::chrono::milliseconds(500);
 
 struct Complaint {
   EntryVerdict verdict;
-  const char* utf8;
+  ErrorNumber error;
 };
 constexpr std::array kComplaints = {
-    Complaint{EntryVerdict::Overflow, "Überlauf"},
-    Complaint{EntryVerdict::TypeMismatch, "Unverträgliche Datentypen"},
+    Complaint{EntryVerdict::Overflow, kOverflow},
+    Complaint{EntryVerdict::TypeMismatch, kTypeMismatch},
 };
 }  // namespace
 
@@ -158,7 +159,7 @@ float ScreenFacility::InputNumber(std::string_view cp437Prompt) {
     for (const Complaint& complaint : kComplaints) {
       if (complaint.verdict != parsed.verdict) continue;
       PrintText({}, LineEnd::Yes);
-      PrintText(Cp437FromUtf8(complaint.utf8), LineEnd::No);
+      PrintText(ErrorMessage(complaint.error), LineEnd::No);
     }
     PrintText({}, LineEnd::Yes);
     PrintText("Korrigieren Sie die Eingabe", LineEnd::Yes);

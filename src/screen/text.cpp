@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "screen/error_messages.h"
 #include "screen/facility.h"
 #include "screen/font.h"
 #include "screen/number_text.h"
@@ -11,7 +12,6 @@ namespace flonk {
 
 namespace {
 
-constexpr int kIllegalFunctionCall = 5;
 constexpr int kColumns = 40;
 constexpr int kRows = 25;
 constexpr int kLastWindowRow = 24;  // a line end here scrolls rows 1-24; row 25 stays

@@ -36,7 +36,7 @@ case $mode in
     ctest --test-dir build --output-on-failure -j"$jobs"
     ;;
   sanitize)
-    cmake -S . -B build-sanitize -DFLONK_SANITIZE=ON -DFLONK_GAME=OFF -DFLONK_BENCH=OFF \
+    cmake -S . -B build-sanitize -DFLONK_SANITIZE=ON -DFLONK_GAME=ON -DFLONK_BENCH=OFF \
       -DCMAKE_BUILD_TYPE=Debug >/dev/null
     cmake --build build-sanitize -j"$jobs"
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

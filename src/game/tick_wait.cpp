@@ -9,6 +9,8 @@ void TickWait(ScreenFacility& screen) {
   }
 }
 
-bool EscPressed(ScreenFacility& screen) { return screen.ReadKey() == "\x1b"; }
+bool EscPressed(ScreenFacility& screen) {
+  return screen.ReadKey() == "\x1b";
+}
 
 }  // namespace flonk

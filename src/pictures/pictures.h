@@ -10,7 +10,8 @@ struct Pictures {
   Pictures() {
     for (auto& piece : PieceImages) piece = SpriteImage::ForSize(8, 8);
     CreatureFrames[1] = CreatureFrames[2] = SpriteImage::ForSize(12, 12);
-    for (std::size_t k = 1; k < LetterImages.size(); ++k) LetterImages[k] = SpriteImage::ForSize(8, 8);
+    for (std::size_t k = 1; k < LetterImages.size(); ++k)
+      LetterImages[k] = SpriteImage::ForSize(8, 8);
   }
 
   // 0 the marker, 1 the circle; 8x8.

@@ -10,7 +10,6 @@ namespace flonk {
 
 namespace {
 
-
 std::uint8_t LowByte(float colour) {
   return static_cast<std::uint8_t>(ToInteger16(colour) & 0xFF);
 }

@@ -76,8 +76,8 @@ class ScreenFacility {
  private:
   // Plumbing shared by both halves (facility.cpp).
   Micros Now() { return host_.Elapsed(); }
-  void Changed();                  // a drawing operation touched the frame
-  void Service();                  // takes host events, shows a changed frame
+  void Changed();  // a drawing operation touched the frame
+  void Service();  // takes host events, shows a changed frame
   void SleepUntil(Micros deadline);
   void TakeEvent(const HostEvent& event);
 

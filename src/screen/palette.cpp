@@ -7,6 +7,7 @@ namespace flonk {
 namespace {
 
 // The BIOS default levels, 0-63 a channel.
+// clang-format off
 constexpr std::uint8_t kLevels[256][3] = {
     {0,0,0}, {0,0,42}, {0,42,0}, {0,42,42}, {42,0,0}, {42,0,42}, {42,21,0}, {42,42,42},  // 0
     {21,21,21}, {21,21,63}, {21,63,21}, {21,63,63}, {63,21,21}, {63,21,63}, {63,63,21}, {63,63,63},  // 8
@@ -41,6 +42,7 @@ constexpr std::uint8_t kLevels[256][3] = {
     {11,16,11}, {11,16,12}, {11,16,13}, {11,16,15}, {11,16,16}, {11,15,16}, {11,13,16}, {11,12,16},  // 240
     {0,0,0}, {0,0,0}, {0,0,0}, {0,0,0}, {0,0,0}, {0,0,0}, {0,0,0}, {0,0,0},  // 248
 };
+// clang-format on
 
 constexpr std::uint8_t Widen(std::uint8_t level) {
   return static_cast<std::uint8_t>((level << 2) | (level >> 4));

@@ -13,7 +13,9 @@ class SpriteImage {
   SpriteImage() = default;
   explicit SpriteImage(std::size_t capacityBytes) : bytes_(capacityBytes, 0) {}
   // Room for exactly one w x h image.
-  static SpriteImage ForSize(int w, int h) { return SpriteImage(4 + static_cast<std::size_t>(w * h)); }
+  static SpriteImage ForSize(int w, int h) {
+    return SpriteImage(4 + static_cast<std::size_t>(w * h));
+  }
 
   std::size_t Capacity() const { return bytes_.size(); }
   int Width() const { return Field(0) / 8; }
@@ -29,6 +31,5 @@ class SpriteImage {
   }
   std::vector<std::uint8_t> bytes_;
 };
-
 
 }  // namespace flonk

@@ -19,7 +19,9 @@ Micros VirtualHost::TickTime(std::int64_t n) const {
   return StartOfTick(TickAt(start_) + n) - start_;
 }
 
-std::int64_t VirtualHost::TicksElapsed() const { return TickAt(start_ + now_) - TickAt(start_); }
+std::int64_t VirtualHost::TicksElapsed() const {
+  return TickAt(start_ + now_) - TickAt(start_);
+}
 
 void VirtualHost::PressAtTick(std::int64_t n, BiosKey key) {
   const Micros t = TickTime(n) + Micros{1};

@@ -4,11 +4,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 
-#include "../support/machine.h"
+#include "machine.h"
+#include "recording_host.h"
 #include "screen/program_end.h"
-#include "watching_host.h"
 
 namespace flonk {
 namespace {
@@ -72,7 +73,7 @@ class IntroTest : public testing::Test {
     return std::nullopt;
   }
 
-  WatchingHost host;
+  RecordingHost host;
   ScreenFacility screen{host};
   Pictures pictures = CreaturePictures();
 };
@@ -93,24 +94,18 @@ TEST_F(IntroTest, EscWaitingBeforeTheStartLeavesJustTheBanner) {
   EXPECT_EQ(Run(), std::nullopt);
 
   const Pixels& shown = screen.Screen();
-  EXPECT_EQ(TextRow(shown, 10), "         -----------------------        ");
-  EXPECT_EQ(TextRow(shown, 11), "          Mirvel Tanzu presents         ");
-  EXPECT_EQ(TextRow(shown, 12), "         -----------------------        ");
-  struct Line {
-    int top, colour;
+  const struct {
+    int row;
+    const char* text;
+    int colour;
+  } lines[] = {
+      {10, "         -----------------------        ", 15},
+      {11, "          Mirvel Tanzu presents         ", 4},
+      {12, "         -----------------------        ", 15},
   };
-  for (const Line line : {Line{72, 15}, Line{80, 4}, Line{88, 15}}) {
-    bool lit = false;
-    for (int y = line.top; y < line.top + 8; ++y) {
-      for (int x = 0; x < kScreenWidth; ++x) {
-        const int colour = PixelAt(shown, x, y);
-        if (colour != 0) {
-          EXPECT_EQ(colour, line.colour) << "at (" << x << ", " << y << ")";
-          lit = true;
-        }
-      }
-    }
-    EXPECT_TRUE(lit) << "row " << line.top;
+  for (const auto& line : lines) {
+    EXPECT_EQ(TextRow(shown, line.row), line.text);
+    EXPECT_EQ(RowColours(shown, line.row), std::set<int>{line.colour}) << "row " << line.row;
   }
   EXPECT_TRUE(AllColour(shown, 0, 0, 319, 71, 0));
   EXPECT_TRUE(AllColour(shown, 0, 96, 319, 199, 0));
@@ -167,6 +162,17 @@ std::string HorizontalMoves() {
   return moves;
 }
 
+// How far the first k steps of a ripple moved line `at`, a column or a row: step s moves lines
+// first + s to first + s + 12 by one, up or left for a U or L, down or right for a D or R.
+int ShiftAfter(const std::string& moves, int first, int k, int at) {
+  int shift = 0;
+  for (int step = 1; step <= k; ++step) {
+    const char move = moves[static_cast<std::size_t>(step - 1)];
+    if (first + step <= at && at <= first + step + 12) shift += move == 'U' || move == 'L' ? -1 : 1;
+  }
+  return shift;
+}
+
 TEST_F(IntroTest, BannerRipplesUpAndDownThenLeftAndRight) {
   const Pixels banner = Banner();
   const int verticalSnaps[] = {1, 5, 7, 8, 13, 14, 20, 40, 100, 150, 211};
@@ -185,12 +191,7 @@ TEST_F(IntroTest, BannerRipplesUpAndDownThenLeftAndRight) {
     const int k = verticalSnaps[s];
     for (int x = 0; x < kScreenWidth; ++x) {
       if (ColumnBlank(banner, x)) continue;
-      int expected = 0;
-      for (int step = 1; step <= k; ++step) {
-        const int column = 49 + step;
-        if (column <= x && x <= column + 12) expected += down[step - 1] == 'U' ? -1 : 1;
-      }
-      EXPECT_EQ(ColumnShift(*vertical[s], banner, x), expected)
+      EXPECT_EQ(ColumnShift(*vertical[s], banner, x), ShiftAfter(down, 49, k, x))
           << "column " << x << " after step " << k;
     }
   }
@@ -202,12 +203,7 @@ TEST_F(IntroTest, BannerRipplesUpAndDownThenLeftAndRight) {
     const int k = horizontalSnaps[s];
     for (int y = 0; y < kScreenHeight; ++y) {
       if (RowBlank(raised, y)) continue;
-      int expected = 0;
-      for (int step = 1; step <= k; ++step) {
-        const int row = 59 + step;
-        if (row <= y && y <= row + 12) expected += right[step - 1] == 'L' ? -1 : 1;
-      }
-      EXPECT_EQ(RowShift(*horizontal[s], raised, y), expected)
+      EXPECT_EQ(RowShift(*horizontal[s], raised, y), ShiftAfter(right, 59, k, y))
           << "row " << y << " after step " << k;
     }
   }
@@ -232,45 +228,57 @@ constexpr RippleCase kRippleCases[] = {
     {0, -1, 1}, {3, -1, 4}, {6, -1, 7}, {7, 1, 8}, {10, 1, 11}, {12, 1, 0},
 };
 
-TEST(RippleColumnTest, MovesRows50To98AndLeavesTheRowBehind) {
-  for (const RippleCase& c : kRippleCases) {
-    SCOPED_TRACE(testing::Message() << "counter " << c.counter);
-    Machine m;
+// The pattern on the screen as it was before a ripple, and a strip buffer for the ripple.
+struct RippleBench {
+  RippleBench() {
     m.screen.SetScreenMode(13);
     DrawPattern(m.screen);
-    const Pixels before = m.screen.Screen();
-    SpriteImage strip(kStripBufferBytes);
-    float counter = c.counter;
+    before = m.screen.Screen();
+  }
 
-    RippleColumn(m.screen, strip, 100, counter);
-
-    EXPECT_EQ(counter, c.counterAfter);
-    // Up writes rows 49-97 and leaves 98; down writes 51-99 and leaves 50.
-    const int firstWritten = 50 + c.shift, lastWritten = 98 + c.shift;
+  // Whether the screen is `before` with the inclusive rectangle written from (dx, dy) away and
+  // everything else left as it was.
+  testing::AssertionResult MovedBy(int x1, int y1, int x2, int y2, int dx, int dy) const {
     int wrong = 0;
     for (int y = 0; y < kScreenHeight; ++y) {
       for (int x = 0; x < kScreenWidth; ++x) {
-        const bool moved = x >= 100 && x <= 112 && y >= firstWritten && y <= lastWritten;
-        const int expected = PixelAt(before, x, moved ? y - c.shift : y);
+        const bool moved = x >= x1 && x <= x2 && y >= y1 && y <= y2;
+        const int expected = PixelAt(before, moved ? x - dx : x, moved ? y - dy : y);
         if (PixelAt(m.screen.Screen(), x, y) != expected) ++wrong;
       }
     }
-    EXPECT_EQ(wrong, 0);
+    if (wrong == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << wrong << " pixels are not as expected";
+  }
+
+  Machine m;
+  Pixels before{};
+  SpriteImage strip{kStripBufferBytes};
+};
+
+TEST(RippleColumnTest, MovesRows50To98AndLeavesTheRowBehind) {
+  for (const RippleCase& c : kRippleCases) {
+    SCOPED_TRACE(testing::Message() << "counter " << c.counter);
+    RippleBench bench;
+    float counter = c.counter;
+
+    RippleColumn(bench.m.screen, bench.strip, 100, counter);
+
+    EXPECT_EQ(counter, c.counterAfter);
+    // Up writes rows 49-97 and leaves 98; down writes 51-99 and leaves 50.
+    EXPECT_TRUE(bench.MovedBy(100, 50 + c.shift, 112, 98 + c.shift, 0, c.shift));
   }
 }
 
 TEST(RippleColumnTest, APixelPushedOntoRow99StaysThere) {
-  Machine m;
-  m.screen.SetScreenMode(13);
-  DrawPattern(m.screen);
-  const Pixels before = m.screen.Screen();
-  SpriteImage strip(kStripBufferBytes);
+  RippleBench bench;
+  const Pixels& before = bench.before;
   float counter = 12;
 
-  RippleColumn(m.screen, strip, 100, counter);  // down
-  RippleColumn(m.screen, strip, 101, counter);  // up, over columns 101-113
+  RippleColumn(bench.m.screen, bench.strip, 100, counter);  // down
+  RippleColumn(bench.m.screen, bench.strip, 101, counter);  // up, over columns 101-113
 
-  const Pixels& after = m.screen.Screen();
+  const Pixels& after = bench.m.screen.Screen();
   for (int x = 100; x <= 112; ++x) EXPECT_EQ(PixelAt(after, x, 99), PixelAt(before, x, 98)) << x;
   EXPECT_EQ(PixelAt(after, 113, 99), PixelAt(before, 113, 99));
   // The second strip took row 98 from the first one's work and left it in place.
@@ -281,27 +289,14 @@ TEST(RippleColumnTest, APixelPushedOntoRow99StaysThere) {
 TEST(RippleRowTest, MovesColumns40To260AndLeavesTheColumnBehind) {
   for (const RippleCase& c : kRippleCases) {
     SCOPED_TRACE(testing::Message() << "counter " << c.counter);
-    Machine m;
-    m.screen.SetScreenMode(13);
-    DrawPattern(m.screen);
-    const Pixels before = m.screen.Screen();
-    SpriteImage strip(kStripBufferBytes);
+    RippleBench bench;
     float counter = c.counter;
 
-    RippleRow(m.screen, strip, 80, counter);
+    RippleRow(bench.m.screen, bench.strip, 80, counter);
 
     EXPECT_EQ(counter, c.counterAfter);
     // Left writes columns 39-259 and leaves 260; right writes 41-261 and leaves 40.
-    const int firstWritten = 40 + c.shift, lastWritten = 260 + c.shift;
-    int wrong = 0;
-    for (int y = 0; y < kScreenHeight; ++y) {
-      for (int x = 0; x < kScreenWidth; ++x) {
-        const bool moved = y >= 80 && y <= 92 && x >= firstWritten && x <= lastWritten;
-        const int expected = PixelAt(before, moved ? x - c.shift : x, y);
-        if (PixelAt(m.screen.Screen(), x, y) != expected) ++wrong;
-      }
-    }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(bench.MovedBy(40 + c.shift, 80, 260 + c.shift, 92, c.shift, 0));
   }
 }
 

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "../support/machine.h"
+#include "case_name.h"
+#include "machine.h"
+#include "recording_host.h"
 #include "screen/program_end.h"
 
 namespace flonk {
@@ -18,38 +20,21 @@ namespace {
 constexpr int kEntryRow = 8;    // "(1)    Spielen?", the line that changes colour
 constexpr int kPromptRow = 21;  // where the slowness prompt starts
 
-// The text a row reads as when `text` stands at `column` and the rest is blank.
-std::string Line(int column, std::string_view text) {
-  std::string row(40, ' ');
-  row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
-  return row;
-}
-
-// The colours of all lit pixels of a text row.
-std::set<int> ColoursOfRow(const Pixels& pixels, int row) {
-  std::set<int> colours;
-  for (int y = 8 * (row - 1); y < 8 * row; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (PixelAt(pixels, x, y) != 0) colours.insert(PixelAt(pixels, x, y));
-    }
-  }
-  return colours;
-}
-
-// Keeps, for every frame the program shows, the colours of the first entry and whether the
-// prompt below the menu has begun.
-class RecordingHost : public VirtualHost {
- public:
+class MenuTest : public testing::Test {
+ protected:
+  // What a shown frame tells: the colours of the first entry and whether the prompt below the
+  // menu has begun.
   struct Frame {
     Micros at;
     std::set<int> entryColours;
     bool promptShown;
   };
 
-  void Show(const Pixels& frame) override {
-    VirtualHost::Show(frame);
-    frames.push_back(
-        {Now(), ColoursOfRow(frame, kEntryRow), !ColoursOfRow(frame, kPromptRow).empty()});
+  void SetUp() override {
+    host.SetTimeLimit(std::chrono::seconds(60));
+    host.onShow = [this](Micros at, const Pixels& frame) {
+      frames.push_back({at, RowColours(frame, kEntryRow), !RowColours(frame, kPromptRow).empty()});
+    };
   }
 
   // The entry's colour in each frame shown while the menu waited for its key.
@@ -62,13 +47,6 @@ class RecordingHost : public VirtualHost {
     }
     return colours;
   }
-
-  std::vector<Frame> frames;
-};
-
-class MenuTest : public testing::Test {
- protected:
-  void SetUp() override { host.SetTimeLimit(std::chrono::seconds(60)); }
 
   // "1" after `ticks` ticks from now, then the level typed at the prompt.
   void ChooseToPlayAfter(std::int64_t ticks, std::string_view level = "0\r") {
@@ -90,11 +68,11 @@ class MenuTest : public testing::Test {
     };
     const Pixels& pixels = screen.Screen();
     for (const Expected& line : fixed) {
-      EXPECT_EQ(TextRow(pixels, line.row), Line(line.column, line.text)) << "row " << line.row;
-      EXPECT_EQ(ColoursOfRow(pixels, line.row), std::set<int>{line.colour}) << "row " << line.row;
+      EXPECT_EQ(TextRow(pixels, line.row), TextLine(line.text, line.column)) << "row " << line.row;
+      EXPECT_EQ(RowColours(pixels, line.row), std::set<int>{line.colour}) << "row " << line.row;
     }
-    EXPECT_EQ(TextRow(pixels, kEntryRow), Line(5, "(1)    Spielen?"));
-    const std::set<int> entry = ColoursOfRow(pixels, kEntryRow);
+    EXPECT_EQ(TextRow(pixels, kEntryRow), TextLine("(1)    Spielen?", 5));
+    const std::set<int> entry = RowColours(pixels, kEntryRow);
     ASSERT_EQ(entry.size(), 1u);
     EXPECT_GE(*entry.begin(), 1);
     EXPECT_LE(*entry.begin(), 200);
@@ -103,6 +81,7 @@ class MenuTest : public testing::Test {
   RecordingHost host;
   ScreenFacility screen{host};
   GameState state;
+  std::vector<Frame> frames;
 };
 
 TEST_F(MenuTest, ShowsItsTextsAtTheirPlacesInTheirColours) {
@@ -122,13 +101,8 @@ TEST_F(MenuTest, KeyOneAlreadyWaitingGoesToThePromptBeforeTheFirstEntryIsShown) 
   ShowMenu(screen, state);
 
   EXPECT_TRUE(AllColour(screen.Screen(), 0, 56, 319, 63, 0));
-  for (const RecordingHost::Frame& frame : host.frames) EXPECT_TRUE(frame.entryColours.empty());
+  for (const Frame& frame : frames) EXPECT_TRUE(frame.entryColours.empty());
   EXPECT_EQ(state.Slowness, 6);
-}
-
-template <class Case>
-std::string NameOf(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
 }
 
 struct IgnoredKey {
@@ -146,7 +120,7 @@ TEST_P(MenuIgnoresKey, AndGoesOnChangingTheEntrysColour) {
 
   // Between the key and "1" the loop kept running and the prompt had not begun.
   std::set<int> coloursAfterKey;
-  for (const RecordingHost::Frame& frame : host.frames) {
+  for (const Frame& frame : frames) {
     if (frame.at < host.TickTime(20)) {
       EXPECT_FALSE(frame.promptShown);
     }
@@ -166,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IgnoredKey{"UpArrow", {0, 72}}, IgnoredKey{"F1", {0, 59}},
                     // Extended keys whose second character is a menu digit: Alt+N, Alt+comma.
                     IgnoredKey{"AltN", {0, '1'}}, IgnoredKey{"AltComma", {0, '3'}}),
-    NameOf<IgnoredKey>);
+    CaseName<IgnoredKey>);
 
 TEST_F(MenuTest, EntryColourIsTheNextRandomNumberTakenToOneTo200OnEveryPass) {
   ChooseToPlayAfter(200);
@@ -175,7 +149,7 @@ TEST_F(MenuTest, EntryColourIsTheNextRandomNumberTakenToOneTo200OnEveryPass) {
   // The same generator, started afresh, tells which colours the passes must have drawn.
   VirtualHost otherHost;
   ScreenFacility reference{otherHost};
-  const std::vector<int> seen = host.EntryColoursBeforePrompt();
+  const std::vector<int> seen = EntryColoursBeforePrompt();
   ASSERT_GT(seen.size(), 100u);
   for (std::size_t pass = 0; pass < seen.size(); ++pass) {
     const int expected = static_cast<int>(reference.NextRandom() * 200) + 1;
@@ -211,7 +185,7 @@ TEST_P(MenuQuits, OnKeyThreeWithoutFurtherOutput) {
 INSTANTIATE_TEST_SUITE_P(Keys, MenuQuits,
                          testing::Values(QuitCase{"WaitingAtTheStart", 0, 12},
                                          QuitCase{"AfterSomePasses", 5, kEntryRow + 1}),
-                         NameOf<QuitCase>);
+                         CaseName<QuitCase>);
 
 TEST_F(MenuTest, IsDrawnAfreshOnAClearedScreenEveryTime) {
   for (const std::string_view level : {"4\r", "7\r"}) {
@@ -227,7 +201,7 @@ TEST_F(MenuTest, IsDrawnAfreshOnAClearedScreenEveryTime) {
       EXPECT_TRUE(AllColour(screen.Screen(), 0, 8 * (row - 1), 319, 8 * row - 1, 0))
           << "row " << row;
     }
-    EXPECT_EQ(TextRow(screen.Screen(), 22), Line(1, "higher = easier"));
+    EXPECT_EQ(TextRow(screen.Screen(), 22), TextLine("higher = easier"));
   }
   EXPECT_EQ(state.Slowness, 7);
 }

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "../support/machine.h"
+#include "case_name.h"
+#include "machine.h"
 
 namespace flonk {
 namespace {
@@ -15,13 +16,6 @@ namespace {
 const std::string kPrompt = "Level of slowlyness (0-9): ? ";
 const std::string kRefusal = "Korrigieren Sie die Eingabe";
 const std::string kHint = "higher = easier";
-
-// The text a row reads as when `text` stands at column 1 and the rest is blank.
-std::string Line(std::string_view text) {
-  std::string row(40, ' ');
-  row.replace(0, text.size(), text);
-  return row;
-}
 
 // Whether every lit pixel of text rows `first` to `last` is blue.
 testing::AssertionResult AllLitBlue(const Pixels& pixels, int first, int last) {
@@ -56,7 +50,7 @@ class SlownessPromptTest : public testing::Test {
   std::string Row(int row) const { return TextRow(m.screen.Screen(), row); }
   // The first columns of a row, for a row whose rest holds the line editor's mark.
   std::string RowStart(int row) const { return Row(row).substr(0, kPrompt.size()); }
-  bool RowBlank(int row) const { return Row(row) == Line(""); }
+  bool RowBlank(int row) const { return Row(row) == TextLine(""); }
 
   Machine m;
   GameState state;
@@ -70,11 +64,6 @@ struct Entry {
   friend void PrintTo(const Entry& c, std::ostream* os) { *os << c.name; }
 };
 
-template <class Case>
-std::string NameOf(const testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
-
 class SlownessPromptAccepts : public SlownessPromptTest,
                               public testing::WithParamInterface<Entry> {};
 
@@ -84,8 +73,8 @@ TEST_P(SlownessPromptAccepts, AndReturnsWithTheLevelSet) {
   AskSlowness(m.screen, state);
 
   EXPECT_EQ(state.Slowness, GetParam().level);
-  EXPECT_EQ(Row(21), Line(kPrompt + GetParam().typed));
-  EXPECT_EQ(Row(22), Line(kHint));
+  EXPECT_EQ(Row(21), TextLine(kPrompt + GetParam().typed));
+  EXPECT_EQ(Row(22), TextLine(kHint));
   EXPECT_TRUE(RowBlank(23));
   EXPECT_TRUE(RowBlank(24));
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{23, 1}));
@@ -96,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, SlownessPromptAccepts,
                          testing::Values(Entry{"Zero", "0", 0}, Entry{"Nine", "9", 9},
                                          Entry{"Fraction", "2.5", 2.5f}, Entry{"EmptyLine", "", 0},
                                          Entry{"BlanksAround", " 7 ", 7}),
-                         NameOf<Entry>);
+                         CaseName<Entry>);
 
 struct Refused {
   const char* name;
@@ -112,16 +101,16 @@ TEST_P(SlownessPromptRefuses, WithTheMessageAndAsksAgainBelowIt) {
   AskUntilItWaits();
 
   EXPECT_EQ(state.Slowness, -1);
-  EXPECT_EQ(Row(21), Line(kPrompt + GetParam().typed));
+  EXPECT_EQ(Row(21), TextLine(kPrompt + GetParam().typed));
   EXPECT_TRUE(RowBlank(22));
-  EXPECT_EQ(Row(23), Line(kRefusal));
+  EXPECT_EQ(Row(23), TextLine(kRefusal));
   EXPECT_EQ(RowStart(24), kPrompt);
   EXPECT_TRUE(AllLitBlue(m.screen.Screen(), 1, 25));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, SlownessPromptRefuses,
                          testing::Values(Refused{"Letters", "abc"}, Refused{"TwoItems", "3,4"}),
-                         NameOf<Refused>);
+                         CaseName<Refused>);
 
 TEST_F(SlownessPromptTest, TakesTheNextEntryAfterARefusal) {
   Type({"abc", "5"});
@@ -130,10 +119,10 @@ TEST_F(SlownessPromptTest, TakesTheNextEntryAfterARefusal) {
   EXPECT_EQ(state.Slowness, 5);
   // The entry on the last row of the text window scrolled everything up by one row; the hint
   // then goes over the start of the moved message.
-  EXPECT_EQ(Row(20), Line(kPrompt + "abc"));
+  EXPECT_EQ(Row(20), TextLine(kPrompt + "abc"));
   EXPECT_TRUE(RowBlank(21));
-  EXPECT_EQ(Row(22), Line("higher = easier die Eingabe"));
-  EXPECT_EQ(Row(23), Line(kPrompt + "5"));
+  EXPECT_EQ(Row(22), TextLine("higher = easier die Eingabe"));
+  EXPECT_EQ(Row(23), TextLine(kPrompt + "5"));
   EXPECT_TRUE(RowBlank(24));
 }
 
@@ -145,14 +134,14 @@ TEST_F(SlownessPromptTest, SecondRefusalScrollsTheTextWindow) {
   AskUntilItWaits();
 
   // Three line ends on the last row of the window: everything above moved up three rows.
-  EXPECT_EQ(Row(8), Line("    (3)    das Spiel verlassen?"));
+  EXPECT_EQ(Row(8), TextLine("    (3)    das Spiel verlassen?"));
   EXPECT_TRUE(RowBlank(11));
-  EXPECT_EQ(Row(18), Line(kPrompt + "abc"));
+  EXPECT_EQ(Row(18), TextLine(kPrompt + "abc"));
   EXPECT_TRUE(RowBlank(19));
-  EXPECT_EQ(Row(20), Line(kRefusal));
-  EXPECT_EQ(Row(21), Line(kPrompt + "xyz"));
+  EXPECT_EQ(Row(20), TextLine(kRefusal));
+  EXPECT_EQ(Row(21), TextLine(kPrompt + "xyz"));
   EXPECT_TRUE(RowBlank(22));
-  EXPECT_EQ(Row(23), Line(kRefusal));
+  EXPECT_EQ(Row(23), TextLine(kRefusal));
   EXPECT_EQ(RowStart(24), kPrompt);
   EXPECT_TRUE(AllLitBlue(m.screen.Screen(), 12, 25));
   EXPECT_EQ(state.Slowness, -1);
@@ -168,7 +157,7 @@ TEST_P(SlownessPromptOutOfRange, AsksAgainOnRow21WithTheHintBelow) {
   // The number was taken, and the prompt starts over on its own row.
   EXPECT_EQ(state.Slowness, GetParam().level);
   EXPECT_EQ(RowStart(21), kPrompt);
-  EXPECT_EQ(Row(22), Line(kHint));
+  EXPECT_EQ(Row(22), TextLine(kHint));
   EXPECT_TRUE(RowBlank(23));
   EXPECT_TRUE(RowBlank(24));
   EXPECT_TRUE(AllLitBlue(m.screen.Screen(), 1, 25));
@@ -177,7 +166,7 @@ TEST_P(SlownessPromptOutOfRange, AsksAgainOnRow21WithTheHintBelow) {
 INSTANTIATE_TEST_SUITE_P(Entries, SlownessPromptOutOfRange,
                          testing::Values(Entry{"BelowZero", "-1", -1}, Entry{"Ten", "10", 10},
                                          Entry{"AboveNine", "9.5", 9.5f}),
-                         NameOf<Entry>);
+                         CaseName<Entry>);
 
 TEST_F(SlownessPromptTest, ReturnsOnceAnEntryAfterAnOutOfRangeOneFits) {
   Type({"10", "3"});
@@ -185,7 +174,7 @@ TEST_F(SlownessPromptTest, ReturnsOnceAnEntryAfterAnOutOfRangeOneFits) {
 
   EXPECT_EQ(state.Slowness, 3);
   EXPECT_EQ(Row(21).substr(0, kPrompt.size() + 1), kPrompt + "3");
-  EXPECT_EQ(Row(22), Line(kHint));
+  EXPECT_EQ(Row(22), TextLine(kHint));
   EXPECT_TRUE(RowBlank(23));
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{23, 1}));
 }

@@ -5,12 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
-#include "../support/machine.h"
+#include "machine.h"
+#include "recording_host.h"
 #include "screen/clock.h"
 #include "screen/program_end.h"
-#include "watching_host.h"
 
 namespace flonk {
 namespace {
@@ -22,38 +23,12 @@ int LetterColour(std::size_t n) {
   return 16 + static_cast<int>(n);
 }
 
-SpriteImage SolidImage(int colour) {
-  SpriteImage image = SpriteImage::ForSize(8, 8);
-  auto& bytes = image.Bytes();
-  bytes[0] = 64;
-  bytes[2] = 8;
-  for (std::size_t k = 4; k < bytes.size(); ++k) bytes[k] = static_cast<std::uint8_t>(colour);
-  return image;
-}
-
 // Each letter a square of its own colour. The blanks 6 and 10 get colours too, so that any
 // drawing of them would show.
 Pictures LetterPictures() {
   Pictures pictures;
-  for (std::size_t n = 1; n <= 15; ++n) pictures.LetterImages[n] = SolidImage(LetterColour(n));
+  for (std::size_t n = 1; n <= 15; ++n) pictures.LetterImages[n] = SolidSquare(LetterColour(n));
   return pictures;
-}
-
-// Whether the text row shows something and all of it in the colour.
-testing::AssertionResult TextColoured(const Pixels& pixels, int row, int colour) {
-  bool lit = false;
-  for (int y = 8 * (row - 1); y < 8 * row; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const int seen = PixelAt(pixels, x, y);
-      if (seen == 0) continue;
-      if (seen != colour) {
-        return testing::AssertionFailure() << "(" << x << ", " << y << ") is colour " << seen;
-      }
-      lit = true;
-    }
-  }
-  if (!lit) return testing::AssertionFailure() << "row " << row << " is empty";
-  return testing::AssertionSuccess();
 }
 
 float StartX(std::size_t n) {
@@ -69,7 +44,7 @@ class TitleTest : public testing::Test {
 
   void Run() { ShowTitle(screen, pictures, letters); }
 
-  WatchingHost host;
+  RecordingHost host;
   ScreenFacility screen{host};
   Pictures pictures = LetterPictures();
   TitleLetters letters;
@@ -102,8 +77,8 @@ TEST_F(TitleTest, WaitsForAKeyWithTheFramedTitleShown) {
   EXPECT_EQ(TextRow(waiting, 21), "               March 2001               ");
   EXPECT_EQ(TextRow(waiting, 22), "                Ver. 0.9                ");
   EXPECT_TRUE(AllColour(waiting, 0, 176, 319, 199, 0));
-  EXPECT_TRUE(TextColoured(waiting, 21, 10));
-  EXPECT_TRUE(TextColoured(waiting, 22, 10));
+  EXPECT_EQ(RowColours(waiting, 21), std::set<int>{10});
+  EXPECT_EQ(RowColours(waiting, 22), std::set<int>{10});
 }
 
 TEST_F(TitleTest, ReturnsWithThePromptShownAndTheWholeScreenForDrawing) {
@@ -115,9 +90,9 @@ TEST_F(TitleTest, ReturnsWithThePromptShownAndTheWholeScreenForDrawing) {
   EXPECT_EQ(TextRow(now, 21), "               March 2001               ");
   EXPECT_EQ(TextRow(now, 22), "                Ver. 0.9                ");
   EXPECT_EQ(TextRow(now, 23), "         Press (Esc) to continue        ");
-  EXPECT_TRUE(TextColoured(now, 21, 10));
-  EXPECT_TRUE(TextColoured(now, 22, 10));
-  EXPECT_TRUE(TextColoured(now, 23, 11));
+  EXPECT_EQ(RowColours(now, 21), std::set<int>{10});
+  EXPECT_EQ(RowColours(now, 22), std::set<int>{10});
+  EXPECT_EQ(RowColours(now, 23), std::set<int>{11});
   EXPECT_TRUE(AllColour(now, 59, 49, 261, 49, 3));
   EXPECT_TRUE(AllColour(now, 59, 151, 261, 151, 3));
   EXPECT_EQ(screen.CurrentViewport(), Viewport{});
@@ -256,7 +231,7 @@ class StepLetterTest : public testing::Test {
     m.screen.SetViewport(60, 50, 260, 150);
   }
   Machine m;
-  SpriteImage letter = SolidImage(20);
+  SpriteImage letter = SolidSquare(20);
 };
 
 TEST_F(StepLetterTest, ErasesItsSquareAndCopiesTheLetterWhereItNowStands) {
@@ -367,7 +342,7 @@ class LongRunTest : public TitleTest {
 
   void SetUp() override {
     TitleTest::SetUp();
-    host.onShow = [this](const Pixels& frame) { Look(frame); };
+    host.onShow = [this](Micros, const Pixels& frame) { Look(frame); };
     host.ModifierAtTick(1);
     host.PressAtTick(1 + 20 * kCycles - 5, {27, 0});
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "game_fixture.h"
 
 namespace flonk {
@@ -21,10 +22,6 @@ struct CadenceCase {
 
 void PrintTo(const CadenceCase& c, std::ostream* os) {
   *os << c.name;
-}
-
-std::string CadenceName(const testing::TestParamInfo<CadenceCase>& param) {
-  return param.param.name;
 }
 
 class CadenceTest : public GameTest, public testing::WithParamInterface<CadenceCase> {};
@@ -48,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CadenceCase{"One", 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
                     CadenceCase{"Three", 3, {4, 7, 10}}, CadenceCase{"Nine", 9, {10}},
                     CadenceCase{"WithAFraction", 2.5, {}}),
-    CadenceName);
+    CaseName<CadenceCase>);
 
 TEST_F(GameTest, ALevelWithAFractionLeavesTheCircleOnItsStartCell) {
   state.Slowness = 2.5;
@@ -88,10 +85,6 @@ void PrintTo(const EdgeCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-std::string EdgeName(const testing::TestParamInfo<EdgeCase>& param) {
-  return param.param.name;
-}
-
 class CircleEdgeTest : public GameTest, public testing::WithParamInterface<EdgeCase> {};
 
 // Turn after turn from the same cell, until every direction has been drawn: the blocked one
@@ -126,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, CircleEdgeTest,
                                          EdgeCase{"LastColumnCannotGoRight", {310, 101}, 1},
                                          EdgeCase{"TopRowCannotGoUp", {156, 2}, 2},
                                          EdgeCase{"FirstColumnCannotGoLeft", {2, 101}, 3}),
-                         EdgeName);
+                         CaseName<EdgeCase>);
 
 TEST_F(GameTest, TheErasedCellIsTheNineByNineSquareAtTheCircle) {
   state.Slowness = 0;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "../support/machine.h"
 #include "game/game_state.h"
+#include "machine.h"
 #include "pictures/pictures.h"
 
 namespace flonk {
@@ -17,20 +17,9 @@ inline constexpr int kMarkerColour = 14, kCircleColour = 4;
 // Drawn over the screen first, so that whatever is drawn or erased stands out.
 inline constexpr int kJunkColour = 7;
 
-// An 8x8 image of one colour, as CaptureImage would leave it.
-inline SpriteImage SolidSquare(int colour) {
-  SpriteImage image = SpriteImage::ForSize(8, 8);
-  auto& bytes = image.Bytes();
-  bytes[0] = 8 * 8;  // the width field holds the width times 8
-  bytes[2] = 8;
-  for (std::size_t k = 4; k < bytes.size(); ++k) bytes[k] = static_cast<std::uint8_t>(colour);
-  return image;
-}
-
 // The key goes down and is queued now.
 inline void Press(VirtualHost& host, BiosKey key) {
-  host.At(host.Now(), {HostEvent::Kind::KeyDown});
-  host.At(host.Now(), {HostEvent::Kind::Key, key.character, key.scan});
+  PressAt(host, host.Now(), key);
 }
 
 // Pixels of one colour on the whole screen.

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game_fixture.h"
+#include "recording_host.h"
 #include "screen/program_end.h"
 
 namespace flonk {
@@ -51,55 +53,13 @@ bool AnyPixelOf(const Pixels& frame, int left, int top, int colour) {
   return false;
 }
 
-bool RowHasOnlyColour(const Pixels& frame, int row, int colour) {
-  bool lit = false;
-  for (int y = 8 * (row - 1); y < 8 * row; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const int pixel = PixelAt(frame, x, y);
-      if (pixel != 0 && pixel != colour) return false;
-      lit = lit || pixel != 0;
-    }
-  }
-  return lit;
-}
-
-// What each shown frame tells of the run, with the program's state at that moment.
-class WatchingHost : public VirtualHost {
- public:
-  struct Frame {
-    std::int64_t tick;
-    GameState state;
-    bool grid;                   // all 49 lines of the playfield stand
-    bool piecesAtStart;          // the yellow marker at (2, 2) and the red circle at (211, 189)
-    std::string victorySeconds;  // row 2 of the victory screen, once it is printed
-  };
-
-  explicit WatchingHost(const Program& program) : program_(program) {}
-
-  void Show(const Pixels& frame) override {
-    VirtualHost::Show(frame);
-    Frame seen{TicksElapsed(), program_.state, GridComplete(frame), false, ""};
-    seen.piecesAtStart = seen.grid && AnyPixelOf(frame, 2, 2, 14) && AnyPixelOf(frame, 211, 189, 4);
-    if (!seen.grid && RowHasOnlyColour(frame, 2, 40)) seen.victorySeconds = TextRow(frame, 2);
-    frames.push_back(std::move(seen));
-  }
-
-  // The frames of each game: the runs of frames that show the whole grid.
-  std::vector<std::vector<Frame>> Games() const {
-    std::vector<std::vector<Frame>> games;
-    bool inGame = false;
-    for (const Frame& frame : frames) {
-      if (frame.grid && !inGame) games.emplace_back();
-      if (frame.grid) games.back().push_back(frame);
-      inGame = frame.grid;
-    }
-    return games;
-  }
-
-  std::vector<Frame> frames;
-
- private:
-  const Program& program_;
+// What a shown frame tells of the run, with the program's state at that moment.
+struct Frame {
+  std::int64_t tick;
+  GameState state;
+  bool grid;                   // all 49 lines of the playfield stand
+  bool piecesAtStart;          // the yellow marker at (2, 2) and the red circle at (211, 189)
+  std::string victorySeconds;  // row 2 of the victory screen, once it is printed
 };
 
 void PressArrows(VirtualHost& host, std::int64_t first) {
@@ -120,6 +80,28 @@ class ProgramTest : public testing::Test {
     PressArrows(host, kSecondSteps);
     host.PressAtTick(kSecondVictoryEsc, kEsc);
     host.TypeAtTick(kSecondVictoryEsc, "3");
+    host.onShow = [this](Micros, const Pixels& frame) { Watch(frame); };
+  }
+
+  void Watch(const Pixels& frame) {
+    Frame seen{host.TicksElapsed(), program.state, GridComplete(frame), false, ""};
+    seen.piecesAtStart = seen.grid && AnyPixelOf(frame, 2, 2, 14) && AnyPixelOf(frame, 211, 189, 4);
+    if (!seen.grid && RowColours(frame, 2) == std::set<int>{40}) {
+      seen.victorySeconds = TextRow(frame, 2);
+    }
+    frames.push_back(std::move(seen));
+  }
+
+  // The frames of each game: the runs of frames that show the whole grid.
+  std::vector<std::vector<Frame>> Games() const {
+    std::vector<std::vector<Frame>> games;
+    bool inGame = false;
+    for (const Frame& frame : frames) {
+      if (frame.grid && !inGame) games.emplace_back();
+      if (frame.grid) games.back().push_back(frame);
+      inGame = frame.grid;
+    }
+    return games;
   }
 
   // Runs the program to its end and gives the status it ended with.
@@ -132,8 +114,9 @@ class ProgramTest : public testing::Test {
   }
 
   Program program;
-  WatchingHost host{program};
+  RecordingHost host;
   ScreenFacility screen{host};
+  std::vector<Frame> frames;
 };
 
 TEST_F(ProgramTest, TwoGamesThenQuitFromTheMenu) {
@@ -144,7 +127,7 @@ TEST_F(ProgramTest, TwoGamesThenQuitFromTheMenu) {
 
   // Two runs of frames with the whole grid, with the screen cleared between them: the grid
   // was drawn afresh for the second game.
-  const auto games = host.Games();
+  const auto games = Games();
   ASSERT_EQ(games.size(), 2u);
   for (std::size_t g = 0; g < games.size(); ++g) {
     SCOPED_TRACE("game " + std::to_string(g + 1));
@@ -178,14 +161,13 @@ TEST_F(ProgramTest, TwoGamesThenQuitFromTheMenu) {
   // Each victory shows its own game's seconds: 36 steps, about two seconds.
   std::vector<float> victories;
   bool inVictory = false;
-  for (const auto& frame : host.frames) {
+  for (const auto& frame : frames) {
     const bool shown = !frame.victorySeconds.empty();
     if (shown && !inVictory) {
       const float seconds = frame.state.Seconds;
       victories.push_back(seconds);
-      std::string want = "Und zwar in  " + std::to_string(static_cast<int>(seconds)) + "  Sekunden";
-      want.resize(40, ' ');
-      EXPECT_EQ(frame.victorySeconds, want);
+      const std::string number = std::to_string(static_cast<int>(seconds));
+      EXPECT_EQ(frame.victorySeconds, TextLine("Und zwar in  " + number + "  Sekunden"));
     }
     if (shown) {
       EXPECT_EQ(frame.state.Seconds, victories.back());

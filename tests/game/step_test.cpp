@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "game_fixture.h"
 #include "screen/clock.h"
 
@@ -22,10 +23,6 @@ struct BoundCase {
 
 void PrintTo(const BoundCase& c, std::ostream* os) {
   *os << c.name;
-}
-
-std::string BoundName(const testing::TestParamInfo<BoundCase>& param) {
-  return param.param.name;
 }
 
 class MarkerBoundTest : public GameTest, public testing::WithParamInterface<BoundCase> {};
@@ -60,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, MarkerBoundTest,
                                          BoundCase{"RightInTheMiddle", 156, 101, kRight, 167, 101},
                                          BoundCase{"UpInTheMiddle", 156, 101, kUp, 156, 90},
                                          BoundCase{"LeftInTheMiddle", 156, 101, kLeft, 145, 101}),
-                         BoundName);
+                         CaseName<BoundCase>);
 
 class IgnoredKeyTest : public GameTest, public testing::WithParamInterface<BiosKey> {};
 

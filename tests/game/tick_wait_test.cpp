@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "game_fixture.h"
 #include "screen/clock.h"
 
@@ -37,10 +38,6 @@ void PrintTo(const EscCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-std::string CaseName(const testing::TestParamInfo<EscCase>& param) {
-  return param.param.name;
-}
-
 class EscPressedTest : public testing::TestWithParam<EscCase> {};
 
 TEST_P(EscPressedTest, OnlyTheSingleCharacter27IsEsc) {
@@ -58,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, EscPressedTest,
                                          EscCase{"Letter", {'a', 0}, false},
                                          EscCase{"UpArrow", kUp, false},
                                          EscCase{"ExtendedScan27", {0, 27}, false}),
-                         CaseName);
+                         CaseName<EscCase>);
 
 TEST(EscPressedTest, NoKeyWaitingIsNotEsc) {
   Machine machine;

@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "game/step.h"
 #include "game/tick_wait.h"
 #include "game_fixture.h"
+#include "recording_host.h"
 #include "screen/clock.h"
 
 namespace flonk {
@@ -27,10 +29,6 @@ struct SecondsCase {
 
 void PrintTo(const SecondsCase& c, std::ostream* os) {
   *os << c.name;
-}
-
-std::string SecondsName(const testing::TestParamInfo<SecondsCase>& param) {
-  return param.param.name;
 }
 
 class SecondsTest : public testing::TestWithParam<SecondsCase> {};
@@ -64,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 86399, then 0 after the drop at midnight.
         SecondsCase{"AcrossMidnight", StartOfTick(kTicksPerDay - 10), milliseconds(1'000), 86398,
                     2}),
-    SecondsName);
+    CaseName<SecondsCase>);
 
 TEST(TickClockTest, LastSecondCarriesOverToTheNextGame) {
   Machine machine(std::chrono::milliseconds(20'500));
@@ -157,58 +155,6 @@ TEST_F(CatchTest, OnlyACircleThatStaysIsCaughtByTheMarkerMovingOntoIt) {
 
 // --- The victory screen ------------------------------------------------------------------
 
-// The colours of the lit pixels of a text row.
-std::set<int> RowColours(const Pixels& frame, int row) {
-  std::set<int> colours;
-  for (int y = 8 * (row - 1); y < 8 * row; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      if (PixelAt(frame, x, y) != 0) colours.insert(PixelAt(frame, x, y));
-    }
-  }
-  return colours;
-}
-
-// For every frame shown: when, the colour of row 1, and row 2 as text once it is lit.
-class VictoryHost : public VirtualHost {
- public:
-  struct Frame {
-    Micros at;
-    std::set<int> firstRowColours;
-    std::string secondRow;  // empty while the row is dark
-    std::set<int> secondRowColours;
-  };
-  void Show(const Pixels& frame) override {
-    VirtualHost::Show(frame);
-    Frame seen{Now(), RowColours(frame, 1), "", RowColours(frame, 2)};
-    if (!seen.secondRowColours.empty()) seen.secondRow = TextRow(frame, 2);
-    frames.push_back(seen);
-  }
-
-  // Row 1's colour from frame to frame, each change once.
-  std::vector<int> ColourChanges() const {
-    std::vector<int> colours;
-    for (const Frame& frame : frames) {
-      if (frame.firstRowColours.size() != 1) continue;
-      const int colour = *frame.firstRowColours.begin();
-      if (colours.empty() || colours.back() != colour) colours.push_back(colour);
-    }
-    return colours;
-  }
-  // The times at which row 1 took each new colour.
-  std::vector<Micros> ColourTimes() const {
-    std::vector<Micros> times;
-    int last = -1;
-    for (const Frame& frame : frames) {
-      if (frame.firstRowColours.size() != 1 || *frame.firstRowColours.begin() == last) continue;
-      last = *frame.firstRowColours.begin();
-      times.push_back(frame.at);
-    }
-    return times;
-  }
-
-  std::vector<Frame> frames;
-};
-
 const std::vector<int> kOnePass = {32, 33, 34, 35, 36, 37, 38, 39, 40};
 
 std::vector<int> Passes(int count) {
@@ -218,35 +164,64 @@ std::vector<int> Passes(int count) {
   return colours;
 }
 
-std::string Padded(std::string text) {
-  text.resize(40, ' ');
-  return text;
-}
-
 class VictoryTest : public testing::Test {
  protected:
+  // What a shown frame tells: when, the colour of row 1, and row 2 as text once it is lit.
+  struct Frame {
+    Micros at;
+    std::set<int> firstRowColours;
+    std::string secondRow;  // empty while the row is dark
+  };
+
   VictoryTest() {
     host.SetTimeLimit(std::chrono::minutes(1));
     state.Seconds = 7;
+    host.onShow = [this](Micros at, const Pixels& frame) {
+      Frame seen{at, RowColours(frame, 1), ""};
+      if (!RowColours(frame, 2).empty()) seen.secondRow = TextRow(frame, 2);
+      frames.push_back(seen);
+    };
   }
-  void PressAt(Micros at, BiosKey key) {
-    host.At(at, {HostEvent::Kind::KeyDown});
-    host.At(at, {HostEvent::Kind::Key, key.character, key.scan});
+  void PressAt(Micros at, BiosKey key) { flonk::PressAt(host, at, key); }
+
+  // The frames in which row 1 took a new colour, each change once.
+  std::vector<Frame> Changes() const {
+    std::vector<Frame> changes;
+    for (const Frame& frame : frames) {
+      if (frame.firstRowColours.size() != 1) continue;
+      if (changes.empty() || changes.back().firstRowColours != frame.firstRowColours) {
+        changes.push_back(frame);
+      }
+    }
+    return changes;
+  }
+  // Row 1's colour from frame to frame, each change once.
+  std::vector<int> ColourChanges() const {
+    std::vector<int> colours;
+    for (const Frame& change : Changes()) colours.push_back(*change.firstRowColours.begin());
+    return colours;
+  }
+  // The times at which row 1 took each new colour.
+  std::vector<Micros> ColourTimes() const {
+    std::vector<Micros> times;
+    for (const Frame& change : Changes()) times.push_back(change.at);
+    return times;
   }
 
-  VictoryHost host;
+  RecordingHost host;
   ScreenFacility screen{host};
   GameState state;
+  std::vector<Frame> frames;
 };
 
 TEST_F(VictoryTest, ShowsTheFlashingMessageAndTheSeconds) {
   screen.FillBox(0, 0, 319, 199, kJunkColour);
-  host.frames.clear();
+  frames.clear();
   PressAt(Micros{0}, kEsc);
   ShowVictory(screen, state);
-  EXPECT_EQ(host.ColourChanges(), kOnePass);
-  EXPECT_EQ(TextRow(screen.Screen(), 1), Padded("Du hast gewonnen !!!"));
-  EXPECT_EQ(TextRow(screen.Screen(), 2), Padded("Und zwar in  7  Sekunden"));
+  EXPECT_EQ(ColourChanges(), kOnePass);
+  EXPECT_EQ(TextRow(screen.Screen(), 1), TextLine("Du hast gewonnen !!!"));
+  EXPECT_EQ(TextRow(screen.Screen(), 2), TextLine("Und zwar in  7  Sekunden"));
   EXPECT_EQ(RowColours(screen.Screen(), 2), std::set<int>{40});
   // Cleared once at the start: nothing else is left.
   EXPECT_TRUE(AllColour(screen.Screen(), 0, 16, 319, 199, 0));
@@ -258,30 +233,30 @@ TEST_F(VictoryTest, TheSecondRowAppearsAtTheEndOfThePassAndStays) {
   PressAt(Micros{0}, {'a', 0});
   PressAt(Micros{0}, kEsc);
   ShowVictory(screen, state);
-  std::size_t firstLit = host.frames.size();
-  for (std::size_t k = 0; k < host.frames.size(); ++k) {
-    if (!host.frames[k].secondRow.empty() && firstLit == host.frames.size()) firstLit = k;
+  std::size_t firstLit = frames.size();
+  for (std::size_t k = 0; k < frames.size(); ++k) {
+    if (!frames[k].secondRow.empty() && firstLit == frames.size()) firstLit = k;
   }
-  ASSERT_LT(firstLit, host.frames.size());
+  ASSERT_LT(firstLit, frames.size());
   // Dark during the first pass, whose last colour is already shown ...
-  EXPECT_EQ(host.frames[firstLit - 1].firstRowColours, std::set<int>{40});
+  EXPECT_EQ(frames[firstLit - 1].firstRowColours, std::set<int>{40});
   // ... and shown from then on, through the second pass, without being cleared.
-  for (std::size_t k = firstLit; k < host.frames.size(); ++k) {
-    EXPECT_EQ(host.frames[k].secondRow, Padded("Und zwar in  7  Sekunden")) << "frame " << k;
+  for (std::size_t k = firstLit; k < frames.size(); ++k) {
+    EXPECT_EQ(frames[k].secondRow, TextLine("Und zwar in  7  Sekunden")) << "frame " << k;
   }
 }
 
 TEST_F(VictoryTest, EscInTheMiddleOfAPassTakesEffectAtItsEnd) {
   PressAt(std::chrono::milliseconds(200), kEsc);
   ShowVictory(screen, state);
-  EXPECT_EQ(host.ColourChanges(), kOnePass);
-  EXPECT_EQ(TextRow(screen.Screen(), 2), Padded("Und zwar in  7  Sekunden"));
+  EXPECT_EQ(ColourChanges(), kOnePass);
+  EXPECT_EQ(TextRow(screen.Screen(), 2), TextLine("Und zwar in  7  Sekunden"));
 }
 
 TEST_F(VictoryTest, OtherKeysAreTakenOnePerPass) {
   for (const BiosKey key : {BiosKey{'a', 0}, kDown, kEnter, kEsc}) PressAt(Micros{0}, key);
   ShowVictory(screen, state);
-  EXPECT_EQ(host.ColourChanges(), Passes(4));
+  EXPECT_EQ(ColourChanges(), Passes(4));
   // The Esc is taken as well: the menu does not see it.
   EXPECT_TRUE(screen.Keys().Empty());
 }
@@ -290,14 +265,14 @@ TEST_F(VictoryTest, WithoutEscThePassesGoOn) {
   PressAt(std::chrono::seconds(3), kEsc);
   ShowVictory(screen, state);
   // About 0.45 s a pass: the Esc at 3 s is read at the end of the seventh.
-  EXPECT_EQ(host.ColourChanges(), Passes(7));
+  EXPECT_EQ(ColourChanges(), Passes(7));
 }
 
 TEST_F(VictoryTest, EachColourStaysAboutFiftyMilliseconds) {
   PressAt(Micros{0}, {'a', 0});
   PressAt(Micros{0}, kEsc);
   ShowVictory(screen, state);
-  const std::vector<Micros> times = host.ColourTimes();
+  const std::vector<Micros> times = ColourTimes();
   ASSERT_EQ(times.size(), 18u);
   for (std::size_t k = 1; k < times.size(); ++k) {
     EXPECT_GE(times[k] - times[k - 1], std::chrono::milliseconds(50)) << "colour " << k;
@@ -319,7 +294,7 @@ TEST_F(VictoryTest, TheNumberStandsWithTwoBlanksOnEitherSide) {
     state.Seconds = c.seconds;
     PressAt(host.Now(), kEsc);
     ShowVictory(screen, state);
-    EXPECT_EQ(TextRow(screen.Screen(), 2), Padded(c.row));
+    EXPECT_EQ(TextRow(screen.Screen(), 2), TextLine(c.row));
   }
 }
 

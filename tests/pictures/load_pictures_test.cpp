@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "../support/machine.h"
+#include "machine.h"
 #include "screen/font.h"
 
 namespace flonk {

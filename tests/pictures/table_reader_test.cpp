@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/machine.h"
+#include "machine.h"
 #include "screen/cp437.h"
 #include "screen/font.h"
 #include "screen/program_end.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <cmath>
 
-#include "../support/machine.h"
+#include "machine.h"
 
 namespace flonk {
 namespace {

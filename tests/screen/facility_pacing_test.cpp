@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "../support/machine.h"
+#include "machine.h"
 
 namespace flonk {
 namespace {

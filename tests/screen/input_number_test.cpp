@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "../support/machine.h"
+#include "case_name.h"
+#include "machine.h"
 #include "screen/cp437.h"
 #include "screen/program_end.h"
 #include "typed_keys.h"
@@ -19,13 +20,6 @@ using std::chrono::milliseconds;
 const std::string kPrompt = "Zahl? ";
 const std::string kRefusal = "Korrigieren Sie die Eingabe";
 constexpr int kColour = 10;
-
-// The text a row reads as when `text` stands at column 1 and the rest is blank.
-std::string Line(std::string_view text) {
-  std::string row(40, ' ');
-  row.replace(0, text.size(), text);
-  return row;
-}
 
 class InputNumberTest : public testing::Test {
  protected:
@@ -92,8 +86,8 @@ class InputNumberAccepts : public InputNumberTest, public testing::WithParamInte
 TEST_P(InputNumberAccepts, AndLeavesTheCursorOnTheNextRow) {
   Enter(GetParam().typed);
   EXPECT_EQ(Ask(), GetParam().value);
-  EXPECT_EQ(Row(5), Line(kPrompt + GetParam().typed));
-  EXPECT_EQ(Row(6), Line(""));
+  EXPECT_EQ(Row(5), TextLine(kPrompt + GetParam().typed));
+  EXPECT_EQ(Row(6), TextLine(""));
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{6, 1}));
   EXPECT_TRUE(LitInTextColour(5));
 }
@@ -106,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"BlankInside", "1 2", 12}, Accepted{"Hexadecimal", "&H10", 16},
                     Accepted{"Octal", "&O17", 15}, Accepted{"DoubleMark", "2.5#", 2.5f},
                     Accepted{"IntegerMark", "5%", 5}),
-    [](const testing::TestParamInfo<Accepted>& p) { return std::string(p.param.name); });
+    CaseName<Accepted>);
 
 struct Refused {
   const char* name;
@@ -121,13 +115,13 @@ TEST_P(InputNumberRefuses, WithItsMessagesAndAsksAgainBelowThem) {
   Enter(GetParam().typed);
   Enter("4");
   EXPECT_EQ(Ask(), 4);
-  EXPECT_EQ(Row(5), Line(kPrompt + GetParam().typed));
+  EXPECT_EQ(Row(5), TextLine(kPrompt + GetParam().typed));
   int row = 6;
   for (const char* message : GetParam().messages) {
-    EXPECT_EQ(Row(row), Line(Cp437FromUtf8(message))) << "row " << row;
+    EXPECT_EQ(Row(row), TextLine(Cp437FromUtf8(message))) << "row " << row;
     ++row;
   }
-  EXPECT_EQ(Row(row), Line(kPrompt + "4"));
+  EXPECT_EQ(Row(row), TextLine(kPrompt + "4"));
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{row + 1, 1}));
 }
 
@@ -140,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"MarkDoesNotFit",
                             "2.5%",
                             {"", "Unverträgliche Datentypen", "Korrigieren Sie die Eingabe"}}),
-    [](const testing::TestParamInfo<Refused>& p) { return std::string(p.param.name); });
+    CaseName<Refused>);
 
 struct Edited {
   const char* name;
@@ -156,8 +150,8 @@ TEST_P(InputNumberEdits, WhatTheScreenShows) {
   Press(GetParam().keys);
   Press({kEnter});
   EXPECT_EQ(Ask(), GetParam().value);
-  EXPECT_EQ(Row(5), Line(kPrompt + GetParam().shown));
-  EXPECT_EQ(Row(6), Line(""));
+  EXPECT_EQ(Row(5), TextLine(kPrompt + GetParam().shown));
+  EXPECT_EQ(Row(6), TextLine(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -172,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Edited{"Tab", Keys({"1", kTab, "2"}), "1       2", 12},
                     Edited{"Esc", Keys({"99", kEsc, "4"}), "4", 4},
                     Edited{"OtherKeys", Keys({"5", kF1, "\x01"}), "5", 5}),
-    [](const testing::TestParamInfo<Edited>& p) { return std::string(p.param.name); });
+    CaseName<Edited>);
 
 TEST_F(InputNumberTest, EveryEntryStartsInOverwriteMode) {
   Press(Keys({"ab", kHome, kIns, "c", kEnter}));
@@ -194,7 +188,7 @@ TEST_F(InputNumberTest, EntryFillingItsRowLeavesNoEmptyRow) {
   Enter(typed);
   EXPECT_EQ(Ask(), 9);
   EXPECT_EQ(Row(5), kPrompt + typed);
-  EXPECT_EQ(Row(6), Line(""));
+  EXPECT_EQ(Row(6), TextLine(""));
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{6, 1}));
 }
 
@@ -203,8 +197,8 @@ TEST_F(InputNumberTest, FullEntryRefusesAFurtherCharacterWithABeep) {
   EXPECT_EQ(Ask(), 7);
   EXPECT_EQ(m.host.Beeps(), 1);
   // 6 + 255 places: the entry continues over six more rows and ends at column 21 of row 11.
-  for (int row = 6; row <= 10; ++row) EXPECT_EQ(Row(row), Line("")) << row;
-  EXPECT_EQ(Row(11), Line(std::string(20, ' ') + "7"));
+  for (int row = 6; row <= 10; ++row) EXPECT_EQ(Row(row), TextLine("")) << row;
+  EXPECT_EQ(Row(11), TextLine(std::string(20, ' ') + "7"));
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{12, 1}));
 }
 
@@ -214,10 +208,10 @@ TEST_F(InputNumberTest, EntryRunningPastRow24ScrollsTheTextWindow) {
   Enter("1" + std::string(38, ' ') + "2");
   EXPECT_EQ(Ask(24), 12);
   // One scroll as the entry reached row 25, one for the line end after it.
-  EXPECT_EQ(Row(22), Line(kPrompt + "1"));
-  EXPECT_EQ(Row(23), Line("     2"));
-  EXPECT_EQ(Row(24), Line(""));
-  EXPECT_EQ(Row(25), Line("unten"));
+  EXPECT_EQ(Row(22), TextLine(kPrompt + "1"));
+  EXPECT_EQ(Row(23), TextLine("     2"));
+  EXPECT_EQ(Row(24), TextLine(""));
+  EXPECT_EQ(Row(25), TextLine("unten"));
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{24, 1}));
 }
 
@@ -227,12 +221,12 @@ TEST_F(InputNumberTest, RefusalOnTheLastRowsScrollsTheTextWindow) {
   Enter("abc");
   Enter("5");
   EXPECT_EQ(Ask(23), 5);
-  EXPECT_EQ(Row(20), Line(kPrompt + "abc"));
-  EXPECT_EQ(Row(21), Line(""));
-  EXPECT_EQ(Row(22), Line(kRefusal));
-  EXPECT_EQ(Row(23), Line(kPrompt + "5"));
-  EXPECT_EQ(Row(24), Line(""));
-  EXPECT_EQ(Row(25), Line("unten"));
+  EXPECT_EQ(Row(20), TextLine(kPrompt + "abc"));
+  EXPECT_EQ(Row(21), TextLine(""));
+  EXPECT_EQ(Row(22), TextLine(kRefusal));
+  EXPECT_EQ(Row(23), TextLine(kPrompt + "5"));
+  EXPECT_EQ(Row(24), TextLine(""));
+  EXPECT_EQ(Row(25), TextLine("unten"));
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{24, 1}));
 }
 
@@ -274,9 +268,9 @@ TEST_F(InputNumberTest, CtrlCInterruptsAndEndsAfterAKeyPress) {
   const ProgramEnd end = AskUntilTheEnd();
   EXPECT_NE(end.status, 0);
   EXPECT_EQ(m.host.TicksElapsed(), nextTick_ + 40);
-  EXPECT_EQ(Row(5), Line(kPrompt + "12*Unterbrochen*"));
-  EXPECT_EQ(Row(6), Line(Cp437FromUtf8("Beliebige Taste zum Fortsetzen drücken")));
-  EXPECT_EQ(Row(7), Line(""));
+  EXPECT_EQ(Row(5), TextLine(kPrompt + "12*Unterbrochen*"));
+  EXPECT_EQ(Row(6), TextLine(Cp437FromUtf8("Beliebige Taste zum Fortsetzen drücken")));
+  EXPECT_EQ(Row(7), TextLine(""));
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{7, 1}));
   ASSERT_EQ(m.screen.Keys().Size(), 1u);
   EXPECT_EQ(m.screen.ReadKey(), "y");
@@ -286,7 +280,7 @@ TEST_F(InputNumberTest, CtrlCPrintsAtTheEditPosition) {
   Press(Keys({"1234", kHome, kRight, kCtrlC}));
   m.host.TypeAtTick(nextTick_ + 40, "y");
   EXPECT_NE(AskUntilTheEnd().status, 0);
-  EXPECT_EQ(Row(5), Line(kPrompt + "1*Unterbrochen*"));
+  EXPECT_EQ(Row(5), TextLine(kPrompt + "1*Unterbrochen*"));
 }
 
 struct Closing {

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "../support/machine.h"
+#include "machine.h"
 #include "screen/program_end.h"
 
 namespace flonk {

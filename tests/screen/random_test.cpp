@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "../support/machine.h"
+#include "machine.h"
 
 namespace flonk {
 namespace {

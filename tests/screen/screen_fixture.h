@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "../support/machine.h"
+#include "machine.h"
 #include "screen/cp437.h"
 #include "screen/program_end.h"
 

@@ -7,8 +7,17 @@
 
 namespace flonk {
 
+SpriteImage SolidSquare(int colour) {
+  SpriteImage image = SpriteImage::ForSize(8, 8);
+  auto& bytes = image.Bytes();
+  bytes[0] = 8 * 8;  // the width field holds the width times 8
+  bytes[2] = 8;
+  for (std::size_t k = 4; k < bytes.size(); ++k) bytes[k] = static_cast<std::uint8_t>(colour);
+  return image;
+}
+
 const Legend& StandardLegend() {
-  static const Legend legend{{'.', 0}, {'B', 1},  {'C', 3},  {'R', 4},  {'L', 9},
+  static const Legend legend{{'.', 0},  {'B', 1},  {'C', 3},  {'R', 4}, {'L', 9},
                              {'G', 10}, {'A', 11}, {'Y', 14}, {'W', 15}};
   return legend;
 }
@@ -34,7 +43,8 @@ testing::AssertionResult Compare(const std::function<int(int, int)>& colourAt, i
       const int colour = colourAt(x, y);
       const auto wanted = legend.find(row[static_cast<std::size_t>(x)]);
       if (wanted == legend.end() && row[static_cast<std::size_t>(x)] != '?') {
-        return testing::AssertionFailure() << "no colour for '" << row[static_cast<std::size_t>(x)] << "'";
+        return testing::AssertionFailure()
+               << "no colour for '" << row[static_cast<std::size_t>(x)] << "'";
       }
       if (row[static_cast<std::size_t>(x)] != '?' && wanted->second != colour) same = false;
       seen << Symbol(colour, legend);
@@ -45,7 +55,8 @@ testing::AssertionResult Compare(const std::function<int(int, int)>& colourAt, i
   if (same) return testing::AssertionSuccess();
   std::ostringstream wanted;
   for (const std::string_view row : rows) wanted << row << '\n';
-  return testing::AssertionFailure() << "expected\n" << wanted.str() << "but the pixels are\n"
+  return testing::AssertionFailure() << "expected\n"
+                                     << wanted.str() << "but the pixels are\n"
                                      << seen.str();
 }
 
@@ -65,7 +76,8 @@ testing::AssertionResult ImageShows(const SpriteImage& image,
                  rows, legend);
 }
 
-testing::AssertionResult AllColour(const Pixels& pixels, int x1, int y1, int x2, int y2, int colour) {
+testing::AssertionResult AllColour(const Pixels& pixels, int x1, int y1, int x2, int y2,
+                                   int colour) {
   for (int y = y1; y <= y2; ++y) {
     for (int x = x1; x <= x2; ++x) {
       if (PixelAt(pixels, x, y) != colour) {
@@ -87,7 +99,10 @@ std::string TextRow(const Pixels& pixels, int row) {
       for (int y = 0; y < 8 && match; ++y) {
         for (int x = 0; x < 8 && match; ++x) {
           const bool lit = PixelAt(pixels, left + x, top + y) != 0;
-          match = lit == (((Font()[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)] >> (7 - x)) & 1) != 0);
+          match =
+              lit ==
+              (((Font()[static_cast<std::size_t>(code)][static_cast<std::size_t>(y)] >> (7 - x)) &
+                1) != 0);
         }
       }
       if (match) found = static_cast<char>(code);
@@ -95,6 +110,27 @@ std::string TextRow(const Pixels& pixels, int row) {
     text += found;
   }
   return text;
+}
+
+std::string TextLine(std::string_view text, int column) {
+  std::string row(40, ' ');
+  row.replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  return row;
+}
+
+std::set<int> RowColours(const Pixels& pixels, int row) {
+  std::set<int> colours;
+  for (int y = 8 * (row - 1); y < 8 * row; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      if (PixelAt(pixels, x, y) != 0) colours.insert(PixelAt(pixels, x, y));
+    }
+  }
+  return colours;
+}
+
+void PressAt(VirtualHost& host, Micros at, BiosKey key) {
+  host.At(at, {HostEvent::Kind::KeyDown});
+  host.At(at, {HostEvent::Kind::Key, key.character, key.scan});
 }
 
 }  // namespace flonk

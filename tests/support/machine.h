@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 #include <map>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "screen/facility.h"
@@ -16,6 +18,9 @@ struct Machine {
   VirtualHost host;
   ScreenFacility screen{host};
 };
+
+// An 8x8 image of one colour, as CaptureImage would leave it.
+SpriteImage SolidSquare(int colour);
 
 // Which colour each character of a picture stands for; '?' matches any colour.
 using Legend = std::map<char, int>;
@@ -35,12 +40,24 @@ testing::AssertionResult ImageShows(const SpriteImage& image,
                                     const Legend& legend = StandardLegend());
 
 // Whether every pixel of the inclusive rectangle has the colour.
-testing::AssertionResult AllColour(const Pixels& pixels, int x1, int y1, int x2, int y2, int colour);
+testing::AssertionResult AllColour(const Pixels& pixels, int x1, int y1, int x2, int y2,
+                                   int colour);
 
-inline int PixelAt(const Pixels& pixels, int x, int y) { return pixels[y * kScreenWidth + x]; }
+inline int PixelAt(const Pixels& pixels, int x, int y) {
+  return pixels[y * kScreenWidth + x];
+}
 
 // The text in row `row` (1-25) of the text grid as far as it can be told by the 8x8 font: each
 // cell that shows a glyph in any colour on black reads as that character, others as '?'.
 std::string TextRow(const Pixels& pixels, int row);
+
+// What TextRow reads for a row with `text` from `column` (1-40) on and blanks elsewhere.
+std::string TextLine(std::string_view text, int column = 1);
+
+// The colours of all lit pixels of text row `row` (1-25); none for a dark row.
+std::set<int> RowColours(const Pixels& pixels, int row);
+
+// The key goes down and is queued at `at`.
+void PressAt(VirtualHost& host, Micros at, BiosKey key);
 
 }  // namespace flonk

@@ -64,6 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
                     2}),
     CaseName<SecondsCase>);
 
+TEST(TickClockTest, AFreshRunHasCountedSecondZero) {
+  // So that a first game in the first second after midnight shows one less.
+  Machine machine(std::chrono::milliseconds(300));
+  GameState state;
+  TickClock(machine.screen, state);
+  EXPECT_EQ(state.Seconds, 0);
+  EXPECT_EQ(state.LastSecond, 0);
+}
+
 TEST(TickClockTest, LastSecondCarriesOverToTheNextGame) {
   Machine machine(std::chrono::milliseconds(20'500));
   GameState state;

@@ -87,6 +87,9 @@ class ScreenFacility::EntryView {
   // Leaves the text cursor on the edit position.
   void PlaceCursor(std::size_t place) { screen_.cursor_ = Cell(place); }
 
+  // Leaves the text cursor where the entry began, which may be past column 40.
+  void PlaceCursorAtStart() { screen_.cursor_ = {startRow_, startColumn_}; }
+
  private:
   void FlipMark() {
     const int left = kCellSize * (markCell_.column - 1);
@@ -135,8 +138,13 @@ std::string ScreenFacility::ReadLine() {
       case EditOutcome::Editing:
         break;
       case EditOutcome::Entered:
-        // The line end that follows goes to the row after the entry's last character.
-        view.PlaceCursor(editor.Text().empty() ? 0 : editor.Text().size() - 1);
+        // The line end that follows goes to the row after the entry's last character, or
+        // after the prompt's for an empty entry.
+        if (editor.Text().empty()) {
+          view.PlaceCursorAtStart();
+        } else {
+          view.PlaceCursor(editor.Text().size() - 1);
+        }
         return editor.Text();
       case EditOutcome::Interrupted:
         view.PlaceCursor(editor.Position());

@@ -192,6 +192,29 @@ TEST_F(InputNumberTest, EntryFillingItsRowLeavesNoEmptyRow) {
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{6, 1}));
 }
 
+TEST_F(InputNumberTest, PromptFillingItsRowLeavesNoEmptyRow) {
+  // With "?" and the blank the prompt takes all 40 columns; the entry starts on the next row.
+  const std::string prompt(38, 'p');
+  const struct {
+    const char* typed;
+    std::vector<BiosKey> keys;
+    float value;
+    TextCursor after;
+  } cases[] = {{"", {kEnter}, 0, {6, 1}}, {"7", Keys({"7", kEnter}), 7, {7, 1}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("entry \"") + c.typed + "\"");
+    Machine machine;
+    machine.host.SetTimeLimit(std::chrono::seconds(60));
+    machine.screen.SetScreenMode(13);
+    machine.screen.SetTextPosition(5, 1);
+    for (const BiosKey key : c.keys) machine.host.PressAtTick(1, key);
+    EXPECT_EQ(machine.screen.InputNumber(prompt), c.value);
+    EXPECT_EQ(TextRow(machine.screen.Screen(), 5), prompt + "? ");
+    EXPECT_EQ(TextRow(machine.screen.Screen(), 6), TextLine(c.typed));
+    EXPECT_EQ(machine.screen.Cursor(), c.after);
+  }
+}
+
 TEST_F(InputNumberTest, FullEntryRefusesAFurtherCharacterWithABeep) {
   Enter(std::string(254, ' ') + "78");
   EXPECT_EQ(Ask(), 7);

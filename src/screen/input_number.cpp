@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <string>
@@ -40,18 +41,25 @@ constexpr std::array kComplaints = {
 class ScreenFacility::EntryView {
  public:
   explicit EntryView(ScreenFacility& screen)
-      : screen_(screen), startRow_(screen.cursor_.row), startColumn_(screen.cursor_.column) {}
+      : screen_(screen),
+        startRow_(screen.cursor_.row),
+        startColumn_(screen.cursor_.column),
+        windowRow_(std::min(startRow_, kWindowRows)) {}
 
+  // The entry wraps as printed text does: its first row is the start row, even row 25 below the
+  // text window, and a wrap from row 25 lands on row 24 like a line end there.
   TextCursor Cell(std::size_t place) const {
-    const int offset = startColumn_ - 1 + static_cast<int>(place);
-    return {startRow_ + offset / kColumns, 1 + offset % kColumns};
+    const int line = Line(place);
+    const int column = 1 + (startColumn_ - 1 + static_cast<int>(place)) % kColumns;
+    return {line == 0 ? startRow_ : windowRow_ + line, column};
   }
 
-  // Scrolls the text window until `place` lies in it.
+  // Scrolls the text window until `place` lies in it. Row 25 is not scrolled.
   void Reveal(std::size_t place) {
-    while (Cell(place).row > kWindowRows && startRow_ > 1) {
+    while (Line(place) > 0 && Cell(place).row > kWindowRows && windowRow_ > 1) {
       screen_.ScrollTextWindow();
-      --startRow_;
+      if (startRow_ <= kWindowRows) --startRow_;
+      --windowRow_;
     }
   }
 
@@ -109,9 +117,16 @@ class ScreenFacility::EntryView {
     screen_.PutCharacter(static_cast<std::uint8_t>(c));
   }
 
+  // The row of the entry that `place` lies on, counted from 0 at the start row.
+  int Line(std::size_t place) const {
+    return (startColumn_ - 1 + static_cast<int>(place)) / kColumns;
+  }
+
   ScreenFacility& screen_;
   int startRow_;
   int startColumn_;
+  // What the rows after the first count from: the start row, or 24 for a start on row 25.
+  int windowRow_;
   bool markShown_ = false;
   TextCursor markCell_;
   int markHeight_ = 0;

@@ -238,6 +238,39 @@ TEST_F(InputNumberTest, EntryRunningPastRow24ScrollsTheTextWindow) {
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{24, 1}));
 }
 
+struct BottomRowEntry {
+  const char* name;
+  std::string typed;
+  float value;
+  std::vector<std::string> rows;  // 22 to 25
+  friend void PrintTo(const BottomRowEntry& c, std::ostream* os) { *os << c.name; }
+};
+
+class InputNumberOnRow25 : public InputNumberTest,
+                           public testing::WithParamInterface<BottomRowEntry> {};
+
+TEST_P(InputNumberOnRow25, StaysWithItsPromptAndWrapsLikePrintedText) {
+  m.screen.SetTextPosition(24, 1);
+  m.screen.PrintText("oben", LineEnd::No);
+  Enter(GetParam().typed);
+  EXPECT_EQ(Ask(25), GetParam().value);
+  for (int row = 22; row <= 25; ++row) {
+    EXPECT_EQ(Row(row), TextLine(GetParam().rows[static_cast<std::size_t>(row - 22)]))
+        << "row " << row;
+  }
+  EXPECT_EQ(m.screen.Cursor(), (TextCursor{24, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, InputNumberOnRow25,
+    testing::Values(
+        // Only the line end scrolls.
+        BottomRowEntry{"Short", "7", 7, {"", "oben", "", kPrompt + "7"}},
+        // 34 places fill row 25; the 35th goes to row 24 with a scroll, then the line end.
+        BottomRowEntry{
+            "RunningOn", "1" + std::string(33, ' ') + "2", 12, {"oben", "2", "", kPrompt + "1"}}),
+    CaseName<BottomRowEntry>);
+
 TEST_F(InputNumberTest, RefusalOnTheLastRowsScrollsTheTextWindow) {
   m.screen.SetTextPosition(25, 1);
   m.screen.PrintText("unten", LineEnd::No);

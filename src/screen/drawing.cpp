@@ -34,11 +34,12 @@ void ScreenFacility::SetScreenMode(int) {
   textColour_ = 15;
   cursor_ = TextCursor{};
   viewport_ = Viewport{};
+  viewportSet_ = false;
   Changed();
 }
 
 void ScreenFacility::ClearScreen() {
-  if (viewport_ == Viewport{}) {
+  if (!viewportSet_) {
     pixels_.fill(0);
     cursor_ = TextCursor{};
   } else {
@@ -58,6 +59,7 @@ void ScreenFacility::SetViewport(float x1, float y1, float x2, float y2) {
   viewport_.right = std::max(left, right);
   viewport_.top = viewport_.originY = std::min(top, bottom);
   viewport_.bottom = std::max(top, bottom);
+  viewportSet_ = true;
 }
 
 void ScreenFacility::SetViewport(float x1, float y1, float x2, float y2, float borderColour) {
@@ -75,6 +77,7 @@ void ScreenFacility::SetViewport(float x1, float y1, float x2, float y2, float b
 
 void ScreenFacility::ResetViewport() {
   viewport_ = Viewport{};
+  viewportSet_ = false;
 }
 
 void ScreenFacility::PlotPixel(float x, float y, float colour) {

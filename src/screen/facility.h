@@ -100,6 +100,7 @@ class ScreenFacility {
   int textColour_ = 15;
   TextCursor cursor_;
   Viewport viewport_;
+  bool viewportSet_ = false;  // a viewport may cover the whole screen and still be set
 
   KeyQueue keys_;
   std::uint64_t keyDowns_ = 0;  // every key that went down, for WaitForKeyPress

@@ -63,6 +63,31 @@ TEST_F(DrawingTest, ClearScreenWithViewportClearsOnlyItsInside) {
   EXPECT_EQ(m.screen.Cursor(), (TextCursor{12, 7}));
 }
 
+TEST_F(DrawingTest, ClearScreenKnowsAViewportByItsSettingNotItsSize) {
+  const struct {
+    const char* what;
+    void (*after)(ScreenFacility&);  // following SetViewport(0, 0, 319, 199)
+    TextCursor cursor;
+  } cases[] = {
+      {"a viewport of the whole screen is still set", [](ScreenFacility&) {}, {12, 7}},
+      {"reset", [](ScreenFacility& s) { s.ResetViewport(); }, {1, 1}},
+      {"ended by the screen mode", [](ScreenFacility& s) { s.SetScreenMode(13); }, {1, 1}},
+  };
+  for (const auto& c : cases) {
+    Machine machine;
+    machine.screen.SetScreenMode(13);
+    machine.screen.FillBox(0, 0, 319, 199, 9);
+    machine.screen.SetViewport(0, 0, 319, 199);
+    c.after(machine.screen);
+    machine.screen.SetTextPosition(12, 7);
+
+    machine.screen.ClearScreen();
+
+    EXPECT_TRUE(AllColour(Px(machine), 0, 0, 319, 199, 0)) << c.what;
+    EXPECT_EQ(machine.screen.Cursor(), c.cursor) << c.what;
+  }
+}
+
 struct PlotCase {
   const char* what;
   float x, y, colour;

@@ -23,6 +23,12 @@ bool SdlBeeper::Open() {
   if (tried_) return device_ != 0;
   tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  // A driver that knows it has no device would only complain on stderr and stall the game
+  // while it looks; -1 means it cannot tell, so opening is still worth a try.
+  if (SDL_GetNumAudioDevices(0) == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
   SDL_AudioSpec wanted{};
   wanted.freq = 44100;
   wanted.format = AUDIO_S16SYS;

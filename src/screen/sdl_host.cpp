@@ -154,6 +154,9 @@ void SdlHost::Take(const SDL_Event& event) {
     case SDL_KEYDOWN:
       TakeKeyDown(event);
       break;
+    case SDL_KEYUP:
+      DeliverHeldAltDown();
+      break;
     case SDL_TEXTINPUT:
       TakeText(event.text.text);
       break;
@@ -173,15 +176,29 @@ void SdlHost::Take(const SDL_Event& event) {
 void SdlHost::TakeKeyDown(const SDL_Event& event) {
   const SDL_Keysym& key = event.key.keysym;
   if (IsFullscreenToggle(key.scancode, key.mod)) {
+    altDownHeld_ = false;  // that Alt went down for the window, not for the game
     if (event.key.repeat == 0) ToggleFullscreen();
     ignoreText_ = true;
     return;
   }
+  ignoreText_ = IgnoresText(key.mod);
+  // Alt alone still ends a wait for a key, but only once it is clear that no Enter follows;
+  // Alt held down, repeating, is still the same one key.
+  if (IsAltKey(key.scancode)) {
+    altDownHeld_ = true;
+    return;
+  }
+  DeliverHeldAltDown();
   events_.push_back({HostEvent::Kind::KeyDown});
   if (const auto press = BiosKeyFor(key.sym, key.scancode, key.mod)) {
     events_.push_back({HostEvent::Kind::Key, press->character, press->scan});
   }
-  ignoreText_ = IgnoresText(key.mod);
+}
+
+void SdlHost::DeliverHeldAltDown() {
+  if (!altDownHeld_) return;
+  altDownHeld_ = false;
+  events_.push_back({HostEvent::Kind::KeyDown});
 }
 
 void SdlHost::TakeText(const char* utf8) {

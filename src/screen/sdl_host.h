@@ -45,6 +45,7 @@ class SdlHost final : public Host {
   void Take(const SDL_Event& event);
   void TakeKeyDown(const SDL_Event& event);
   void TakeText(const char* utf8);
+  void DeliverHeldAltDown();
   void TakeWindowEvent(const SDL_Event& event);
   void ToggleFullscreen();
   void ReadRefreshPeriod();
@@ -78,6 +79,8 @@ class SdlHost final : public Host {
   Micros nextPresent_{0};
 
   std::deque<HostEvent> events_;
+  // An Alt key went down and the next key is still to show whether it starts Alt+Enter.
+  bool altDownHeld_ = false;
   bool ignoreText_ = false;  // the text that follows belongs to a key already handled
 
   SdlBeeper beeper_;

@@ -89,6 +89,10 @@ bool IsFullscreenToggle(SDL_Scancode scan, Uint16 mod) {
   return (scan == SDL_SCANCODE_RETURN || scan == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT) != 0;
 }
 
+bool IsAltKey(SDL_Scancode scan) {
+  return scan == SDL_SCANCODE_LALT || scan == SDL_SCANCODE_RALT;
+}
+
 bool IgnoresText(Uint16 mod) {
   const bool altGr = (mod & (KMOD_RALT | KMOD_MODE)) != 0;
   return !altGr && (mod & (KMOD_CTRL | KMOD_LALT)) != 0;

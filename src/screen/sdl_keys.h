@@ -17,6 +17,9 @@ std::optional<BiosKey> BiosKeyFor(SDL_Keycode key, SDL_Scancode scan, Uint16 mod
 // Alt+Enter switches fullscreen; the game never sees it.
 bool IsFullscreenToggle(SDL_Scancode scan, Uint16 mod);
 
+// Either Alt key, whose going down may be the start of Alt+Enter.
+bool IsAltKey(SDL_Scancode scan);
+
 // Whether the text that a key typed with these modifiers is to be ignored: with Ctrl the press
 // came from the key itself, with the left Alt it was not typing. AltGr keeps its characters.
 bool IgnoresText(Uint16 mod);

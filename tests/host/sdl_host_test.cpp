@@ -39,6 +39,18 @@ SDL_Event KeyUp(SDL_Keycode key, SDL_Scancode scan) {
   return event;
 }
 
+SDL_Event AltDown(Uint8 repeat = 0) {
+  return KeyDown(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT, repeat);
+}
+
+SDL_Event AltUp() {
+  return KeyUp(SDLK_LALT, SDL_SCANCODE_LALT);
+}
+
+SDL_Event AltEnter(Uint8 repeat = 0) {
+  return KeyDown(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, repeat);
+}
+
 SDL_Event Text(const char* utf8) {
   SDL_Event event{};
   event.type = SDL_TEXTINPUT;
@@ -137,6 +149,27 @@ TEST_F(SdlHostTest, TranslatesKeyboardEvents) {
       {"Alt+Enter belongs to the window",
        {KeyDown(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT), Text("\r")},
        {}},
+      {"Alt+Enter from the Alt going down to both keys up",
+       {AltDown(), AltEnter(), Text("\r"), KeyUp(SDLK_RETURN, SDL_SCANCODE_RETURN), AltUp()},
+       {}},
+      {"Alt+Enter held down",
+       {AltDown(), AltDown(1), AltDown(1), AltEnter(), AltEnter(1), AltUp()},
+       {}},
+      {"right Alt with keypad Enter",
+       {KeyDown(SDLK_RALT, SDL_SCANCODE_RALT, KMOD_RALT),
+        KeyDown(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT),
+        KeyUp(SDLK_RALT, SDL_SCANCODE_RALT)},
+       {}},
+      {"Alt alone goes down when it comes up", {AltDown(), AltDown(1), AltUp()}, {"down"}},
+      {"Alt goes down before the key it is held with",
+       {AltDown(), KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), Text("x"), AltUp()},
+       {"down", "down"}},
+      {"Alt goes down before an arrow it is held with",
+       {AltDown(), KeyDown(SDLK_UP, SDL_SCANCODE_UP, KMOD_LALT)},
+       {"down", "down", "key 0/72"}},
+      {"Alt+Enter after Alt+another key",
+       {AltDown(), KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), AltEnter(), AltUp()},
+       {"down", "down"}},
       {"keys going up give nothing", {KeyUp(SDLK_UP, SDL_SCANCODE_UP)}, {}},
       {"window events give nothing",
        {WindowEvent(SDL_WINDOWEVENT_EXPOSED), WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)},
@@ -158,6 +191,25 @@ TEST_F(SdlHostTest, WaitEndsAtAKeyLongBeforeTheDeadline) {
   const auto first = host.PollEvent();
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->kind, HostEvent::Kind::KeyDown);
+}
+
+TEST_F(SdlHostTest, AltDownEndsAWaitOnlyOnceNoEnterCanFollow) {
+  SDL_Event event = AltDown();
+  SDL_PushEvent(&event);
+  const Micros shortDeadline = host.Elapsed() + 20ms;
+  host.WaitUntil(shortDeadline);
+  EXPECT_GE(host.Elapsed(), shortDeadline);
+  EXPECT_FALSE(host.PollEvent().has_value());
+
+  event = AltUp();
+  SDL_PushEvent(&event);
+  const Micros deadline = host.Elapsed() + 10s;
+  host.WaitUntil(deadline);
+  EXPECT_LT(host.Elapsed(), deadline);
+  const auto down = host.PollEvent();
+  ASSERT_TRUE(down.has_value());
+  EXPECT_EQ(down->kind, HostEvent::Kind::KeyDown);
+  EXPECT_FALSE(host.PollEvent().has_value());
 }
 
 TEST_F(SdlHostTest, WindowEventsDoNotEndAWait) {

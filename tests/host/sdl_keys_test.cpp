@@ -88,6 +88,15 @@ TEST(IsFullscreenToggle, AltWithEitherEnter) {
   EXPECT_FALSE(IsFullscreenToggle(SDL_SCANCODE_X, KMOD_LALT));
 }
 
+TEST(IsAltKey, EitherAltOnly) {
+  EXPECT_TRUE(IsAltKey(SDL_SCANCODE_LALT));
+  EXPECT_TRUE(IsAltKey(SDL_SCANCODE_RALT));
+  EXPECT_FALSE(IsAltKey(SDL_SCANCODE_LSHIFT));
+  EXPECT_FALSE(IsAltKey(SDL_SCANCODE_RCTRL));
+  EXPECT_FALSE(IsAltKey(SDL_SCANCODE_MODE));
+  EXPECT_FALSE(IsAltKey(SDL_SCANCODE_X));
+}
+
 TEST(IgnoresText, CtrlAndLeftAltButNotAltGr) {
   struct Case {
     Uint16 mod;

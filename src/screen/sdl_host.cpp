@@ -175,13 +175,13 @@ void SdlHost::Take(const SDL_Event& event) {
 
 void SdlHost::TakeKeyDown(const SDL_Event& event) {
   const SDL_Keysym& key = event.key.keysym;
+  textKey_ = key.sym;
+  textMod_ = key.mod;
   if (IsFullscreenToggle(key.scancode, key.mod)) {
     altDownHeld_ = false;  // that Alt went down for the window, not for the game
     if (event.key.repeat == 0) ToggleFullscreen();
-    ignoreText_ = true;
     return;
   }
-  ignoreText_ = IgnoresText(key.mod);
   // Alt alone still ends a wait for a key, but only once it is clear that no Enter follows;
   // Alt held down, repeating, is still the same one key.
   if (IsAltKey(key.scancode)) {
@@ -202,7 +202,7 @@ void SdlHost::DeliverHeldAltDown() {
 }
 
 void SdlHost::TakeText(const char* utf8) {
-  if (ignoreText_) return;
+  if (IgnoresText(textMod_, textKey_, utf8)) return;
   for (const char c : TypedCharacters(utf8)) {
     events_.push_back({HostEvent::Kind::Key, static_cast<std::uint8_t>(c), 0});
   }

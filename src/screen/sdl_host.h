@@ -81,7 +81,9 @@ class SdlHost final : public Host {
   std::deque<HostEvent> events_;
   // An Alt key went down and the next key is still to show whether it starts Alt+Enter.
   bool altDownHeld_ = false;
-  bool ignoreText_ = false;  // the text that follows belongs to a key already handled
+  // The key and modifiers of the last key that went down: the text that follows is its own.
+  std::int32_t textKey_ = 0;
+  std::uint16_t textMod_ = 0;
 
   SdlBeeper beeper_;
 };

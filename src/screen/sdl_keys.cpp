@@ -70,6 +70,13 @@ std::optional<BiosKey> Find(const KeyEntry (&table)[N], SDL_Scancode scan) {
   return std::nullopt;
 }
 
+// Whether the text is the key's own character in either case, as it types without AltGr.
+bool IsOwnCharacter(SDL_Keycode key, std::string_view utf8) {
+  if (utf8.size() != 1 || key <= 0 || key >= 0x80) return false;
+  const auto lower = [](int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+  return lower(static_cast<unsigned char>(utf8[0])) == lower(key);
+}
+
 }  // namespace
 
 std::optional<BiosKey> BiosKeyFor(SDL_Keycode key, SDL_Scancode scan, Uint16 mod) {
@@ -93,9 +100,12 @@ bool IsAltKey(SDL_Scancode scan) {
   return scan == SDL_SCANCODE_LALT || scan == SDL_SCANCODE_RALT;
 }
 
-bool IgnoresText(Uint16 mod) {
-  const bool altGr = (mod & (KMOD_RALT | KMOD_MODE)) != 0;
-  return !altGr && (mod & (KMOD_CTRL | KMOD_LALT)) != 0;
+bool IgnoresText(Uint16 mod, SDL_Keycode key, std::string_view utf8) {
+  const bool ctrl = (mod & KMOD_CTRL) != 0;
+  if ((mod & KMOD_MODE) != 0) return false;
+  // Layouts without AltGr make the right Alt a plain Alt, and SDL still sends the key's letter.
+  if ((mod & KMOD_RALT) != 0) return !ctrl && IsOwnCharacter(key, utf8);
+  return ctrl || (mod & KMOD_LALT) != 0;
 }
 
 std::string TypedCharacters(const char* utf8) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "screen/key_queue.h"
 
@@ -21,8 +22,9 @@ bool IsFullscreenToggle(SDL_Scancode scan, Uint16 mod);
 bool IsAltKey(SDL_Scancode scan);
 
 // Whether the text that a key typed with these modifiers is to be ignored: with Ctrl the press
-// came from the key itself, with the left Alt it was not typing. AltGr keeps its characters.
-bool IgnoresText(Uint16 mod);
+// came from the key itself, with the left Alt it was not typing. AltGr keeps its characters;
+// a right Alt that only gives the key's own letter is a plain Alt.
+bool IgnoresText(Uint16 mod, SDL_Keycode key, std::string_view utf8);
 
 // Typed text as code page 437 characters, one press each; characters the code page lacks and
 // control characters (those come from the key events) are left out.

@@ -97,23 +97,36 @@ TEST(IsAltKey, EitherAltOnly) {
   EXPECT_FALSE(IsAltKey(SDL_SCANCODE_X));
 }
 
-TEST(IgnoresText, CtrlAndLeftAltButNotAltGr) {
+TEST(IgnoresText, CtrlAndPlainAltButNotAltGr) {
   struct Case {
+    const char* what;
     Uint16 mod;
+    SDL_Keycode key;
+    const char* text;
     bool ignored;
   };
   const Case cases[] = {
-      {KMOD_NONE, false},
-      {KMOD_LSHIFT, false},
-      {KMOD_NUM | KMOD_CAPS, false},
-      {KMOD_LCTRL, true},
-      {KMOD_RCTRL, true},
-      {KMOD_LALT, true},
-      {KMOD_RALT, false},               // AltGr
-      {KMOD_MODE, false},               // AltGr as some layouts report it
-      {KMOD_LCTRL | KMOD_RALT, false},  // AltGr as Ctrl+Alt
+      {"no modifier", KMOD_NONE, SDLK_x, "x", false},
+      {"Shift", KMOD_LSHIFT, SDLK_x, "X", false},
+      {"NumLock and CapsLock", KMOD_NUM | KMOD_CAPS, SDLK_x, "X", false},
+      {"left Ctrl", KMOD_LCTRL, SDLK_x, "x", true},
+      {"right Ctrl", KMOD_RCTRL, SDLK_x, "x", true},
+      {"left Alt", KMOD_LALT, SDLK_x, "x", true},
+      {"left Alt with a character of its own", KMOD_LALT, SDLK_q, "@", true},
+      {"AltGr", KMOD_RALT, SDLK_q, "@", false},
+      {"AltGr on E", KMOD_RALT, SDLK_e, "€", false},
+      {"AltGr on a digit", KMOD_RALT, SDLK_7, "{", false},
+      {"AltGr as some layouts report it", KMOD_MODE, SDLK_q, "@", false},
+      {"AltGr as Ctrl+Alt, whatever it types", KMOD_LCTRL | KMOD_RALT, SDLK_q, "q", false},
+      {"right Alt without AltGr", KMOD_RALT, SDLK_x, "x", true},
+      {"right Alt without AltGr, with Shift", KMOD_RALT | KMOD_LSHIFT, SDLK_x, "X", true},
+      {"right Alt without AltGr, CapsLock", KMOD_RALT | KMOD_CAPS, SDLK_x, "X", true},
+      {"right Alt without AltGr on a digit", KMOD_RALT, SDLK_1, "1", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(IgnoresText(c.mod), c.ignored) << c.mod;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(IgnoresText(c.mod, c.key, c.text), c.ignored);
+  }
 }
 
 TEST(TypedCharacters, CodePage437OrNothing) {

@@ -81,16 +81,15 @@ void ScreenFacility::ResetViewport() {
 }
 
 void ScreenFacility::PlotPixel(float x, float y, float colour) {
-  const int sx = ToInteger16(x) + viewport_.originX;
-  const int sy = ToInteger16(y) + viewport_.originY;
-  if (!InsideClip(viewport_, sx, sy)) return;
-  pixels_[PixelIndex(sx, sy)] = LowByte(colour);
+  const ScreenPoint p = ToScreen(viewport_, x, y);
+  if (!InsideClip(viewport_, p.x, p.y)) return;
+  pixels_[PixelIndex(p.x, p.y)] = LowByte(colour);
   Changed();
 }
 
 void ScreenFacility::DrawLine(float x1, float y1, float x2, float y2, float colour) {
-  int x = ToInteger16(x1) + viewport_.originX, y = ToInteger16(y1) + viewport_.originY;
-  const int endX = ToInteger16(x2) + viewport_.originX, endY = ToInteger16(y2) + viewport_.originY;
+  auto [x, y] = ToScreen(viewport_, x1, y1);
+  const auto [endX, endY] = ToScreen(viewport_, x2, y2);
   const std::uint8_t c = LowByte(colour);
   // Bresenham: step along the longer axis, the error term decides the steps along the other.
   const int dx = std::abs(endX - x), dy = -std::abs(endY - y);
@@ -113,9 +112,8 @@ void ScreenFacility::DrawLine(float x1, float y1, float x2, float y2, float colo
 }
 
 void ScreenFacility::FillBox(float x1, float y1, float x2, float y2, float colour) {
-  const int ox = viewport_.originX, oy = viewport_.originY;
-  FillClipped(pixels_, viewport_, ToInteger16(x1) + ox, ToInteger16(y1) + oy, ToInteger16(x2) + ox,
-              ToInteger16(y2) + oy, LowByte(colour));
+  const ScreenPoint a = ToScreen(viewport_, x1, y1), b = ToScreen(viewport_, x2, y2);
+  FillClipped(pixels_, viewport_, a.x, a.y, b.x, b.y, LowByte(colour));
   Changed();
 }
 

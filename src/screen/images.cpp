@@ -19,11 +19,10 @@ void PutField(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
 }  // namespace
 
 void ScreenFacility::CaptureImage(float x1, float y1, float x2, float y2, SpriteImage& image) {
-  const int ax = ToInteger16(x1) + viewport_.originX, ay = ToInteger16(y1) + viewport_.originY;
-  const int bx = ToInteger16(x2) + viewport_.originX, by = ToInteger16(y2) + viewport_.originY;
-  const int left = std::min(ax, bx), top = std::min(ay, by);
-  const std::size_t w = static_cast<std::size_t>(std::max(ax, bx) - left + 1);
-  const std::size_t h = static_cast<std::size_t>(std::max(ay, by) - top + 1);
+  const ScreenPoint a = ToScreen(viewport_, x1, y1), b = ToScreen(viewport_, x2, y2);
+  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  const std::size_t w = static_cast<std::size_t>(std::max(a.x, b.x) - left + 1);
+  const std::size_t h = static_cast<std::size_t>(std::max(a.y, b.y) - top + 1);
   if (kFieldBytes + w * h > image.Capacity()) FatalError(kIllegalFunctionCall);
 
   std::vector<std::uint8_t>& bytes = image.Bytes();
@@ -39,8 +38,7 @@ void ScreenFacility::CaptureImage(float x1, float y1, float x2, float y2, Sprite
 }
 
 void ScreenFacility::PutImage(float x, float y, const SpriteImage& image, PutAction action) {
-  const int left = ToInteger16(x) + viewport_.originX;
-  const int top = ToInteger16(y) + viewport_.originY;
+  const auto [left, top] = ToScreen(viewport_, x, y);
   const int w = image.Width(), h = image.Height();
   const bool fits = left >= 0 && top >= 0 && InsideClip(viewport_, left + w - 1, top + h - 1);
   const bool complete = image.Capacity() >= kFieldBytes + static_cast<std::size_t>(w * h);

@@ -15,6 +15,15 @@ inline bool InsideClip(const Viewport& clip, int x, int y) {
   return x >= clip.left && x <= clip.right && y >= clip.top && y <= clip.bottom;
 }
 
+struct ScreenPoint {
+  int x, y;
+};
+
+// A point given to a drawing operation, as a screen pixel: whole numbers, moved by the origin.
+inline ScreenPoint ToScreen(const Viewport& viewport, float x, float y) {
+  return {ToInteger16(x) + viewport.originX, ToInteger16(y) + viewport.originY};
+}
+
 // Callers make sure (x, y) is on the screen.
 inline std::size_t PixelIndex(int x, int y) {
   return static_cast<std::size_t>(y) * kScreenWidth + static_cast<std::size_t>(x);

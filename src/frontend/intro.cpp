@@ -12,9 +12,6 @@ namespace {
 constexpr std::string_view kDashLine = "-----------------------";
 constexpr std::string_view kMakerLine = "Mirvel Tanzu presents";
 
-// 1,501 words of 16 bits: room for the widest strip, 221 x 13 pixels.
-constexpr std::size_t kStripBufferBytes = 1501 * 2;
-
 // Which way the strip goes in this step, -1 or +1; moves the counter on.
 float RippleShift(float& counter) {
   if (counter > 6) {

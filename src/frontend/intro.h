@@ -1,8 +1,13 @@
 #pragma once
+#include <cstddef>
+
 #include "pictures/pictures.h"
 #include "screen/facility.h"
 
 namespace flonk {
+
+// StripBuffer: 1,501 words of 16 bits, room for the widest strip, 221 x 13 pixels.
+inline constexpr std::size_t kStripBufferBytes = 1501 * 2;
 
 // The banner, its ripples and the creature. Returns on Esc; watched to its end, ends the program.
 void ShowIntro(ScreenFacility& screen, const Pictures& pictures);

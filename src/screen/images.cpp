@@ -7,32 +7,21 @@
 
 namespace flonk {
 
-namespace {
-
-constexpr std::size_t kFieldBytes = 4;
-
-void PutField(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
-  bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
-  bytes[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void ScreenFacility::CaptureImage(float x1, float y1, float x2, float y2, SpriteImage& image) {
   const ScreenPoint a = ToScreen(viewport_, x1, y1), b = ToScreen(viewport_, x2, y2);
   const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
   const std::size_t w = static_cast<std::size_t>(std::max(a.x, b.x) - left + 1);
   const std::size_t h = static_cast<std::size_t>(std::max(a.y, b.y) - top + 1);
-  if (kFieldBytes + w * h > image.Capacity()) FatalError(kIllegalFunctionCall);
+  if (SpriteImage::kFieldBytes + w * h > image.Capacity()) FatalError(kIllegalFunctionCall);
 
-  std::vector<std::uint8_t>& bytes = image.Bytes();
-  PutField(bytes, 0, static_cast<int>(w * 8));
-  PutField(bytes, 2, static_cast<int>(h));
-  std::size_t at = kFieldBytes;
-  for (int y = top; y < top + static_cast<int>(h); ++y) {
-    for (int x = left; x < left + static_cast<int>(w); ++x) {
+  image.SetSize(static_cast<int>(w), static_cast<int>(h));
+  for (int dy = 0; dy < static_cast<int>(h); ++dy) {
+    for (int dx = 0; dx < static_cast<int>(w); ++dx) {
+      const int x = left + dx, y = top + dy;
       // Nothing lies beyond the screen's edges; such pixels read as black.
-      bytes[at++] = OnScreen(x, y) ? pixels_[PixelIndex(x, y)] : 0;
+      image.SetPixel(dx, dy, OnScreen(x, y) ? pixels_[PixelIndex(x, y)] : 0);
     }
   }
 }
@@ -41,7 +30,8 @@ void ScreenFacility::PutImage(float x, float y, const SpriteImage& image, PutAct
   const auto [left, top] = ToScreen(viewport_, x, y);
   const int w = image.Width(), h = image.Height();
   const bool fits = left >= 0 && top >= 0 && InsideClip(viewport_, left + w - 1, top + h - 1);
-  const bool complete = image.Capacity() >= kFieldBytes + static_cast<std::size_t>(w * h);
+  const bool complete =
+      image.Capacity() >= SpriteImage::kFieldBytes + static_cast<std::size_t>(w * h);
   if (!fits || !complete) FatalError(kIllegalFunctionCall);
 
   for (int dy = 0; dy < h; ++dy) {

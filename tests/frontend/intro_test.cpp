@@ -16,17 +16,13 @@ namespace {
 
 constexpr int kVerticalSteps = 211;
 constexpr int kRippleTicks = 211 + 51;
-constexpr std::size_t kStripBufferBytes = 3002;
 
 template <typename ColourAt>
 SpriteImage MakeImage(int w, int h, ColourAt colourAt) {
   SpriteImage image = SpriteImage::ForSize(w, h);
-  auto& bytes = image.Bytes();
-  bytes[0] = static_cast<std::uint8_t>(w * 8);
-  bytes[1] = static_cast<std::uint8_t>((w * 8) >> 8);
-  bytes[2] = static_cast<std::uint8_t>(h);
+  image.SetSize(w, h);
   for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) bytes[4 + y * w + x] = static_cast<std::uint8_t>(colourAt(x, y));
+    for (int x = 0; x < w; ++x) image.SetPixel(x, y, static_cast<std::uint8_t>(colourAt(x, y)));
   }
   return image;
 }

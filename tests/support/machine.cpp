@@ -9,10 +9,10 @@ namespace flonk {
 
 SpriteImage SolidSquare(int colour) {
   SpriteImage image = SpriteImage::ForSize(8, 8);
-  auto& bytes = image.Bytes();
-  bytes[0] = 8 * 8;  // the width field holds the width times 8
-  bytes[2] = 8;
-  for (std::size_t k = 4; k < bytes.size(); ++k) bytes[k] = static_cast<std::uint8_t>(colour);
+  image.SetSize(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) image.SetPixel(x, y, static_cast<std::uint8_t>(colour));
+  }
   return image;
 }
 

@@ -5,6 +5,7 @@
 #include "game/circle.h"
 #include "game/grid.h"
 #include "game/moves.h"
+#include "game/tick_wait.h"
 #include "game/victory.h"
 
 namespace flonk {
@@ -30,9 +31,7 @@ void DrawPieces(ScreenFacility& screen, GameState& state, const Pictures& pictur
   // Never copied: a piece put again over itself vanishes, so one that stands still blinks.
   screen.PutImage(state.MarkerX, state.MarkerY, pictures.PieceImages[0], PutAction::Xor);
   screen.PutImage(state.CircleX, state.CircleY, pictures.PieceImages[1], PutAction::Xor);
-  state.StepClock = screen.ReadClock();
-  while (screen.ReadClock() == state.StepClock) {
-  }
+  state.StepClock = TickWait(screen);
 }
 
 bool GameStep(ScreenFacility& screen, GameState& state) {

@@ -2,11 +2,12 @@
 
 namespace flonk {
 
-void TickWait(ScreenFacility& screen) {
+float TickWait(ScreenFacility& screen) {
   const float reading = screen.ReadClock();
   // Only a change is looked for, so the drop to 0 at midnight ends the wait as well.
   while (screen.ReadClock() == reading) {
   }
+  return reading;
 }
 
 bool EscPressed(ScreenFacility& screen) {

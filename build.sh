@@ -3,6 +3,7 @@
 #   ./build.sh [play] [flonk options]   build and start the game
 #   ./build.sh test                     build and run the tests
 #   ./build.sh sanitize                 build the tests with ASan and UBSan and run them
+#   ./build.sh lint                     check the include layering and the formatting
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-play}
@@ -11,6 +12,7 @@ mode=${1:-play}
 packages=(cmake make g++ pkg-config libsdl2-dev)
 case $mode in
   test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth) ;;
+  lint) packages=(clang-format) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
@@ -41,8 +43,13 @@ case $mode in
     cmake --build build-sanitize -j"$jobs"
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
     ;;
+  lint)
+    tools/check_layers.sh
+    find src tests bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+    echo "format: clean"
+    ;;
   *)
-    echo "usage: ./build.sh [play|test|sanitize]" >&2
+    echo "usage: ./build.sh [play|test|sanitize|lint]" >&2
     exit 2
     ;;
 esac

@@ -1,8 +1,8 @@
 // What the drawing and text operations cost: a game step must stay far inside one 55 ms tick.
 #include <benchmark/benchmark.h>
 
+#include "host/virtual/virtual_host.h"
 #include "screen/facility.h"
-#include "screen/virtual_host.h"
 
 namespace flonk {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "frontend/intro.h"
 #include "game/step.h"
+#include "host/virtual/virtual_host.h"
 #include "pictures/load_pictures.h"
 #include "screen/facility.h"
 #include "screen/program_end.h"
-#include "screen/virtual_host.h"
 
 namespace flonk {
 namespace {

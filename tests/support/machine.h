@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/virtual/virtual_host.h"
 #include "screen/facility.h"
-#include "screen/virtual_host.h"
 
 namespace flonk {
 

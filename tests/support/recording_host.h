@@ -5,7 +5,7 @@
 #include <deque>
 #include <functional>
 
-#include "screen/virtual_host.h"
+#include "host/virtual/virtual_host.h"
 
 namespace flonk {
 

@@ -1,4 +1,4 @@
-#include "screen/display_rect.h"
+#include "host/display_rect.h"
 
 #include <algorithm>
 

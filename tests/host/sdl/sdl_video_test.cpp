@@ -1,4 +1,4 @@
-#include "screen/sdl_video.h"
+#include "host/sdl/sdl_video.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The SDL host on SDL's invisible drivers: no display needed. Events are put into SDL's queue
 // as the window would receive them.
-#include "screen/sdl_host.h"
+#include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

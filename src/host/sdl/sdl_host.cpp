@@ -1,4 +1,4 @@
-#include "screen/sdl_host.h"
+#include "host/sdl/sdl_host.h"
 
 #include <SDL.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "screen/sdl_keys.h"
+#include "host/sdl/sdl_keys.h"
 
 namespace flonk {
 

@@ -1,4 +1,4 @@
-#include "screen/virtual_host.h"
+#include "host/virtual/virtual_host.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/display_rect.h"
+#include "host/display_rect.h"
 
 namespace flonk {
 

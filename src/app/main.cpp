@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/options.h"
-#include "game/program.h"
+#include "app/options.h"
+#include "app/program.h"
+#include "host/sdl/sdl_host.h"
 #include "screen/facility.h"
 #include "screen/program_end.h"
-#include "screen/sdl_host.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <deque>
 #include <memory>
 
-#include "screen/display_rect.h"
+#include "host/display_rect.h"
+#include "host/sdl/sdl_beep.h"
+#include "host/sdl/sdl_video.h"
 #include "screen/host.h"
-#include "screen/sdl_beep.h"
-#include "screen/sdl_video.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

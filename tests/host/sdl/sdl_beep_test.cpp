@@ -1,6 +1,6 @@
 // The beep on a machine whose sound driver lists no device: nothing on stderr, and the sound
 // system is left alone afterwards instead of being tried again at every beep.
-#include "screen/sdl_beep.h"
+#include "host/sdl/sdl_beep.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

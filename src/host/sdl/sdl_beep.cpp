@@ -1,4 +1,4 @@
-#include "screen/sdl_beep.h"
+#include "host/sdl/sdl_beep.h"
 
 #include <SDL.h>
 

@@ -5,15 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace flonk {
+#include "screen/bios_keys.h"
 
-struct BiosKey {
-  std::uint8_t character = 0;  // 0 for an extended key
-  std::uint8_t scan = 0;       // the scan code of an extended key
-  // What ReadKey gives: one character, or character 0 followed by the scan code.
-  std::string Text() const;
-  bool operator==(const BiosKey&) const = default;
-};
+namespace flonk {
 
 class KeyQueue {
  public:

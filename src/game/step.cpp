@@ -1,19 +1,19 @@
 #include "game/step.h"
 
-#include <string_view>
+#include <iterator>
 
 #include "game/circle.h"
 #include "game/grid.h"
 #include "game/moves.h"
 #include "game/tick_wait.h"
 #include "game/victory.h"
+#include "screen/bios_keys.h"
 
 namespace flonk {
 
 namespace {
-// Character 0 and the scan code, in the order of kMoves: down, right, up, left.
-constexpr std::string_view kArrowKeys[] = {
-    {"\0\x50", 2}, {"\0\x4d", 2}, {"\0\x48", 2}, {"\0\x4b", 2}};
+// In the order of kMoves: down, right, up, left.
+constexpr BiosKey kArrowKeys[] = {Key::Down, Key::Right, Key::Up, Key::Left};
 static_assert(std::size(kArrowKeys) == kMoves.size());
 }  // namespace
 
@@ -45,7 +45,7 @@ void MoveMarker(ScreenFacility& screen, GameState& state) {
   // Every other key, Esc included, is taken here and dropped.
   state.KeyText = screen.ReadKey();
   for (std::size_t k = 0; k < kMoves.size(); ++k) {
-    if (state.KeyText != kArrowKeys[k]) continue;
+    if (state.KeyText != kArrowKeys[k].Text()) continue;
     const Move& move = kMoves[k];
     float& coordinate = move.vertical ? state.MarkerY : state.MarkerX;
     if (MayMove(coordinate, move)) {

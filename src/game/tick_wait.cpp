@@ -1,5 +1,7 @@
 #include "game/tick_wait.h"
 
+#include "screen/bios_keys.h"
+
 namespace flonk {
 
 float TickWait(ScreenFacility& screen) {
@@ -11,7 +13,7 @@ float TickWait(ScreenFacility& screen) {
 }
 
 bool EscPressed(ScreenFacility& screen) {
-  return screen.ReadKey() == "\x1b";
+  return screen.ReadKey() == Key::Esc.Text();
 }
 
 }  // namespace flonk

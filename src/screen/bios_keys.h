@@ -26,16 +26,15 @@ constexpr BiosKey Extended(std::uint8_t scan) {
 constexpr BiosKey Ctrl(char letter) {
   return Character(static_cast<std::uint8_t>(letter - 'a' + 1));
 }
-// F1 to F10.
+// F1 to F12. F11 and F12 came later, with scan codes of their own after the keypad's.
 constexpr BiosKey F(int number) {
-  return Extended(static_cast<std::uint8_t>(58 + number));
+  return Extended(static_cast<std::uint8_t>(number <= 10 ? 58 + number : 122 + number));
 }
 
 inline constexpr BiosKey Backspace = Character(8);
 inline constexpr BiosKey Tab = Character(9);
 inline constexpr BiosKey Enter = Character(13);
 inline constexpr BiosKey Esc = Character(27);
-inline constexpr BiosKey CtrlC = Ctrl('c');
 
 inline constexpr BiosKey Home = Extended(71);
 inline constexpr BiosKey Up = Extended(72);

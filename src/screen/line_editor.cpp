@@ -5,7 +5,6 @@
 namespace flonk {
 
 namespace {
-constexpr std::uint8_t kCtrlC = 3;
 constexpr std::size_t kTabWidth = 8;
 
 EditResult Nothing() {
@@ -30,17 +29,17 @@ EditResult LineEditor::Press(BiosKey key) {
     EditResult (LineEditor::*action)();
   };
   static constexpr Binding kBindings[] = {
-      {{8, 0}, &LineEditor::DeleteLeft},
-      {{0, 83}, &LineEditor::DeleteUnder},
-      {{0, 75}, &LineEditor::Left},
-      {{0, 77}, &LineEditor::Right},
-      {{0, 71}, &LineEditor::Home},
-      {{0, 79}, &LineEditor::End},
-      {{9, 0}, &LineEditor::Tab},
-      {{27, 0}, &LineEditor::Clear},
-      {{0, 82}, &LineEditor::ToggleInsert},
-      {{13, 0}, &LineEditor::Enter},
-      {{kCtrlC, 0}, &LineEditor::Interrupt},
+      {Key::Backspace, &LineEditor::DeleteLeft},
+      {Key::Delete, &LineEditor::DeleteUnder},
+      {Key::Left, &LineEditor::Left},
+      {Key::Right, &LineEditor::Right},
+      {Key::Home, &LineEditor::Home},
+      {Key::End, &LineEditor::End},
+      {Key::Tab, &LineEditor::Tab},
+      {Key::Esc, &LineEditor::Clear},
+      {Key::Insert, &LineEditor::ToggleInsert},
+      {Key::Enter, &LineEditor::Enter},
+      {Key::Ctrl('c'), &LineEditor::Interrupt},
   };
   for (const Binding& binding : kBindings) {
     if (binding.key == key) return (this->*binding.action)();

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "screen/key_queue.h"
+#include "screen/bios_keys.h"
 
 namespace flonk {
 

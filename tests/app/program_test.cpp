@@ -63,22 +63,25 @@ struct Frame {
 };
 
 void PressArrows(VirtualHost& host, std::int64_t first) {
-  for (int k = 0; k < kSteps; ++k) host.PressAtTick(first + k, k < kRights ? kRight : kDown);
+  for (int k = 0; k < kSteps; ++k)
+    host.PressAtTick(first + k, k < kRights ? Key::Right : Key::Down);
 }
 
 class ProgramTest : public testing::Test {
  protected:
   ProgramTest() {
     host.SetTimeLimit(std::chrono::minutes(2));
-    host.PressAtTick(kIntroEsc, kEsc);
-    host.PressAtTick(kTitleKey, kEsc);
+    host.PressAtTick(kIntroEsc, Key::Esc);
+    host.PressAtTick(kTitleKey, Key::Esc);
     // "1" at the menu, then the level: at 2.5 the circle never moves.
-    host.TypeAtTick(kFirstMenu, "12.5\r");
+    host.TypeAtTick(kFirstMenu, "12.5");
+    host.PressAtTick(kFirstMenu, Key::Enter);
     PressArrows(host, kFirstSteps);
-    host.PressAtTick(kFirstVictoryEsc, kEsc);
-    host.TypeAtTick(kFirstVictoryEsc, "12.5\r");
+    host.PressAtTick(kFirstVictoryEsc, Key::Esc);
+    host.TypeAtTick(kFirstVictoryEsc, "12.5");
+    host.PressAtTick(kFirstVictoryEsc, Key::Enter);
     PressArrows(host, kSecondSteps);
-    host.PressAtTick(kSecondVictoryEsc, kEsc);
+    host.PressAtTick(kSecondVictoryEsc, Key::Esc);
     host.TypeAtTick(kSecondVictoryEsc, "3");
     host.onShow = [this](Micros, const Pixels& frame) { Watch(frame); };
   }

@@ -78,14 +78,14 @@ class IntroTest : public testing::Test {
 Pixels Banner() {
   Machine m;
   m.screen.SetScreenMode(13);
-  m.host.PressAtTick(0, {27, 0});
+  m.host.PressAtTick(0, Key::Esc);
   ShowIntro(m.screen, CreaturePictures());
   return m.screen.Screen();
 }
 
 TEST_F(IntroTest, EscWaitingBeforeTheStartLeavesJustTheBanner) {
   screen.FillBox(0, 0, 319, 199, 1);
-  host.PressAtTick(0, {27, 0});
+  host.PressAtTick(0, Key::Esc);
 
   EXPECT_EQ(Run(), std::nullopt);
 
@@ -111,8 +111,9 @@ TEST_F(IntroTest, EscWaitingBeforeTheStartLeavesJustTheBanner) {
 
 TEST_F(IntroTest, OtherKeysAreTakenOnePerStep) {
   // The banner's check takes the arrow, the first two steps the letters, the third the Esc.
-  host.PressAtTick(0, {0, 72});
-  host.TypeAtTick(0, "ab\x1b");
+  host.PressAtTick(0, Key::Up);
+  host.TypeAtTick(0, "ab");
+  host.PressAtTick(0, Key::Esc);
 
   EXPECT_EQ(Run(), std::nullopt);
   EXPECT_EQ(host.TicksElapsed(), 3);

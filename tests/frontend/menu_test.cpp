@@ -48,11 +48,12 @@ class MenuTest : public testing::Test {
     return colours;
   }
 
-  // "1" after `ticks` ticks from now, then the level typed at the prompt.
-  void ChooseToPlayAfter(std::int64_t ticks, std::string_view level = "0\r") {
+  // "1" after `ticks` ticks from now, then the level typed at the prompt and Enter.
+  void ChooseToPlayAfter(std::int64_t ticks, std::string_view level = "0") {
     const std::int64_t now = host.TicksElapsed();
     host.TypeAtTick(now + ticks, "1");
     host.TypeAtTick(now + ticks + 1, level);
+    host.PressAtTick(now + ticks + 1, Key::Enter);
   }
 
   void ExpectMenuTexts() {
@@ -97,7 +98,8 @@ TEST_F(MenuTest, ShowsItsTextsAtTheirPlacesInTheirColours) {
 
 TEST_F(MenuTest, KeyOneAlreadyWaitingGoesToThePromptBeforeTheFirstEntryIsShown) {
   host.TypeAtTick(0, "1");
-  host.TypeAtTick(1, "6\r");
+  host.TypeAtTick(1, "6");
+  host.PressAtTick(1, Key::Enter);
   ShowMenu(screen, state);
 
   EXPECT_TRUE(AllColour(screen.Screen(), 0, 56, 319, 63, 0));
@@ -135,11 +137,13 @@ TEST_P(MenuIgnoresKey, AndGoesOnChangingTheEntrysColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuIgnoresKey,
-    testing::Values(IgnoredKey{"Two", {'2', 0}}, IgnoredKey{"Letter", {'a', 0}},
-                    IgnoredKey{"Enter", {13, 0}}, IgnoredKey{"Esc", {27, 0}},
-                    IgnoredKey{"UpArrow", {0, 72}}, IgnoredKey{"F1", {0, 59}},
+    testing::Values(IgnoredKey{"Two", Key::Character('2')},
+                    IgnoredKey{"Letter", Key::Character('a')}, IgnoredKey{"Enter", Key::Enter},
+                    IgnoredKey{"Esc", Key::Esc}, IgnoredKey{"UpArrow", Key::Up},
+                    IgnoredKey{"F1", Key::F(1)},
                     // Extended keys whose second character is a menu digit: Alt+N, Alt+comma.
-                    IgnoredKey{"AltN", {0, '1'}}, IgnoredKey{"AltComma", {0, '3'}}),
+                    IgnoredKey{"AltN", Key::Extended('1')},
+                    IgnoredKey{"AltComma", Key::Extended('3')}),
     CaseName<IgnoredKey>);
 
 TEST_F(MenuTest, EntryColourIsTheNextRandomNumberTakenToOneTo200OnEveryPass) {
@@ -188,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, MenuQuits,
                          CaseName<QuitCase>);
 
 TEST_F(MenuTest, IsDrawnAfreshOnAClearedScreenEveryTime) {
-  for (const std::string_view level : {"4\r", "7\r"}) {
+  for (const std::string_view level : {"4", "7"}) {
     screen.FillBox(0, 0, 319, 199, 7);
     screen.SetTextColour(9);
     screen.SetTextPosition(15, 30);

@@ -39,7 +39,7 @@ class SlownessPromptTest : public testing::Test {
   void Type(std::initializer_list<std::string_view> entries) {
     std::int64_t tick = 1;
     for (const std::string_view entry : entries) {
-      m.host.TypeAtTick(tick++, std::string(entry) + "\r");
+      m.host.TypeAtTick(tick++, std::string(entry) + Key::Enter.Text());
     }
   }
 

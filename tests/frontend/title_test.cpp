@@ -53,7 +53,7 @@ class TitleTest : public testing::Test {
 TEST_F(TitleTest, WaitsForAKeyWithTheFramedTitleShown) {
   screen.FillBox(0, 0, 319, 199, 1);
   const Pixels& waiting = host.FrameAt(host.MidTick(20));
-  host.PressAtTick(30, {27, 0});
+  host.PressAtTick(30, Key::Esc);
 
   Run();
 
@@ -82,7 +82,7 @@ TEST_F(TitleTest, WaitsForAKeyWithTheFramedTitleShown) {
 }
 
 TEST_F(TitleTest, ReturnsWithThePromptShownAndTheWholeScreenForDrawing) {
-  host.PressAtTick(30, {27, 0});
+  host.PressAtTick(30, Key::Esc);
 
   Run();
 
@@ -107,38 +107,35 @@ struct KeyScript {
 // The wait ends at the tick of the key press; a cycle is 20 ticks and reads one key.
 const KeyScript kKeyScripts[] = {
     {"the Esc that ends the wait is read after one cycle",
-     [](VirtualHost& h) {
-       h.PressAtTick(30, {27, 0});
-     },
-     50},
+     [](VirtualHost& h) { h.PressAtTick(30, Key::Esc); }, 50},
     {"a key queued before the wait does not end it",
      [](VirtualHost& h) {
        h.PressAtTick(0, {'a', 0});
-       h.PressAtTick(30, {27, 0});
+       h.PressAtTick(30, Key::Esc);
      },
      70},
     {"a Shift ends the wait",
      [](VirtualHost& h) {
        h.ModifierAtTick(30);
-       h.PressAtTick(35, {27, 0});
+       h.PressAtTick(35, Key::Esc);
      },
      50},
     {"an arrow key is not Esc",
      [](VirtualHost& h) {
-       h.PressAtTick(30, {0, 72});
-       h.PressAtTick(31, {27, 0});
+       h.PressAtTick(30, Key::Up);
+       h.PressAtTick(31, Key::Esc);
      },
      70},
     {"each key waiting before Esc costs a cycle",
      [](VirtualHost& h) {
        h.TypeAtTick(30, "abc");
-       h.PressAtTick(31, {27, 0});
+       h.PressAtTick(31, Key::Esc);
      },
      110},
     {"cycles without a key go on",
      [](VirtualHost& h) {
        h.ModifierAtTick(30);
-       h.PressAtTick(95, {27, 0});
+       h.PressAtTick(95, Key::Esc);
      },
      110},
 };
@@ -307,7 +304,7 @@ float ReadingAtTick(VirtualHost& host, std::int64_t n) {
 }
 
 TEST_F(TitleTest, LettersStartUnderTheTitleAndFollowTheClockSeededDraws) {
-  host.PressAtTick(30, {27, 0});
+  host.PressAtTick(30, Key::Esc);
 
   Run();
 
@@ -344,7 +341,7 @@ class LongRunTest : public TitleTest {
     TitleTest::SetUp();
     host.onShow = [this](Micros, const Pixels& frame) { Look(frame); };
     host.ModifierAtTick(1);
-    host.PressAtTick(1 + 20 * kCycles - 5, {27, 0});
+    host.PressAtTick(1 + 20 * kCycles - 5, Key::Esc);
   }
 
   // Letters reach the window's outermost rows and columns but never its edge lines; the blanks

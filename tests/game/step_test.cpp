@@ -44,20 +44,21 @@ TEST_P(MarkerBoundTest, MovesOneCellWhereTheEdgeAllows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, MarkerBoundTest,
-                         testing::Values(BoundCase{"RightAtLastColumn", 310, 2, kRight, 310, 2},
-                                         BoundCase{"RightIntoLastColumn", 299, 2, kRight, 310, 2},
-                                         BoundCase{"DownAtBottomRow", 2, 189, kDown, 2, 189},
-                                         BoundCase{"DownIntoBottomRow", 2, 178, kDown, 2, 189},
-                                         BoundCase{"LeftAtFirstColumn", 2, 2, kLeft, 2, 2},
-                                         BoundCase{"LeftIntoFirstColumn", 13, 2, kLeft, 2, 2},
-                                         BoundCase{"UpAtTopRow", 2, 2, kUp, 2, 2},
-                                         BoundCase{"UpIntoTopRow", 2, 13, kUp, 2, 2},
-                                         BoundCase{"DownInTheMiddle", 156, 101, kDown, 156, 112},
-                                         BoundCase{"RightInTheMiddle", 156, 101, kRight, 167, 101},
-                                         BoundCase{"UpInTheMiddle", 156, 101, kUp, 156, 90},
-                                         BoundCase{"LeftInTheMiddle", 156, 101, kLeft, 145, 101}),
-                         CaseName<BoundCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Edges, MarkerBoundTest,
+    testing::Values(BoundCase{"RightAtLastColumn", 310, 2, Key::Right, 310, 2},
+                    BoundCase{"RightIntoLastColumn", 299, 2, Key::Right, 310, 2},
+                    BoundCase{"DownAtBottomRow", 2, 189, Key::Down, 2, 189},
+                    BoundCase{"DownIntoBottomRow", 2, 178, Key::Down, 2, 189},
+                    BoundCase{"LeftAtFirstColumn", 2, 2, Key::Left, 2, 2},
+                    BoundCase{"LeftIntoFirstColumn", 13, 2, Key::Left, 2, 2},
+                    BoundCase{"UpAtTopRow", 2, 2, Key::Up, 2, 2},
+                    BoundCase{"UpIntoTopRow", 2, 13, Key::Up, 2, 2},
+                    BoundCase{"DownInTheMiddle", 156, 101, Key::Down, 156, 112},
+                    BoundCase{"RightInTheMiddle", 156, 101, Key::Right, 167, 101},
+                    BoundCase{"UpInTheMiddle", 156, 101, Key::Up, 156, 90},
+                    BoundCase{"LeftInTheMiddle", 156, 101, Key::Left, 145, 101}),
+    CaseName<BoundCase>);
 
 class IgnoredKeyTest : public GameTest, public testing::WithParamInterface<BiosKey> {};
 
@@ -76,13 +77,13 @@ TEST_P(IgnoredKeyTest, IsTakenAndDropped) {
 // Esc, Enter, a letter, a digit, the letter whose code is the down arrow's scan code, F1,
 // Home, PgDn and Ins.
 INSTANTIATE_TEST_SUITE_P(Keys, IgnoredKeyTest,
-                         testing::Values(kEsc, kEnter, BiosKey{'a', 0}, BiosKey{'5', 0},
-                                         BiosKey{'P', 0}, BiosKey{0, 59}, BiosKey{0, 71},
-                                         BiosKey{0, 81}, BiosKey{0, 82}));
+                         testing::Values(Key::Esc, Key::Enter, BiosKey{'a', 0}, BiosKey{'5', 0},
+                                         BiosKey{'P', 0}, Key::F(1), Key::Home, Key::PageDown,
+                                         Key::Insert));
 
 TEST_F(MarkerTest, TakesOneKeyPerStepInTypedOrder) {
   PlaceMarker(2, 2);
-  for (const BiosKey key : {kRight, kDown, kDown, kLeft}) Press(key);
+  for (const BiosKey key : {Key::Right, Key::Down, Key::Down, Key::Left}) Press(key);
   struct Expected {
     float x, y;
   };
@@ -117,7 +118,7 @@ TEST_F(DrawPiecesTest, AMovedMarkerIsShownOnItsNewCellAtTheNextStep) {
   PlaceMarker(2, 2);
   PlaceCircle(211, 189);
   DrawPieces(machine.screen, state, pictures);
-  Press(kRight);
+  Press(Key::Right);
   MoveMarker(machine.screen, state);
   DrawPieces(machine.screen, state, pictures);
   EXPECT_TRUE(CellIs(2, 2, 0));

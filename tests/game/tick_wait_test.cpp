@@ -43,18 +43,18 @@ class EscPressedTest : public testing::TestWithParam<EscCase> {};
 TEST_P(EscPressedTest, OnlyTheSingleCharacter27IsEsc) {
   Machine machine;
   Press(machine.host, GetParam().key);
-  Press(machine.host, kEnter);
+  Press(machine.host, Key::Enter);
   EXPECT_EQ(EscPressed(machine.screen), GetParam().esc);
   // Exactly one key is taken, Esc or not.
-  EXPECT_EQ(machine.screen.ReadKey(), "\r");
+  EXPECT_EQ(machine.screen.ReadKey(), Key::Enter.Text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, EscPressedTest,
-                         testing::Values(EscCase{"Esc", kEsc, true},
-                                         EscCase{"Enter", kEnter, false},
+                         testing::Values(EscCase{"Esc", Key::Esc, true},
+                                         EscCase{"Enter", Key::Enter, false},
                                          EscCase{"Letter", {'a', 0}, false},
-                                         EscCase{"UpArrow", kUp, false},
-                                         EscCase{"ExtendedScan27", {0, 27}, false}),
+                                         EscCase{"UpArrow", Key::Up, false},
+                                         EscCase{"ExtendedScan27", Key::Extended(27), false}),
                          CaseName<EscCase>);
 
 TEST(EscPressedTest, NoKeyWaitingIsNotEsc) {

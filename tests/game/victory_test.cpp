@@ -114,7 +114,7 @@ TEST_F(GameTest, TheMarkerSteppingOntoTheStillCircleCatchesIt) {
   state.Slowness = 2.5;
   PlaceMarker(200, 189);
   PlaceCircle(211, 189);
-  Press(kRight);
+  Press(Key::Right);
   EXPECT_TRUE(GameStep(machine.screen, state));
 }
 
@@ -122,9 +122,9 @@ TEST_F(GameTest, EscDoesNotEndAGame) {
   state.Slowness = 2.5;
   PlaceMarker(2, 2);
   PlaceCircle(211, 189);
-  Press(kEsc);
+  Press(Key::Esc);
   EXPECT_FALSE(GameStep(machine.screen, state));
-  EXPECT_EQ(state.KeyText, "\x1b");
+  EXPECT_EQ(state.KeyText, Key::Esc.Text());
 }
 
 struct Spot {
@@ -159,7 +159,7 @@ TEST_F(CatchTest, TheCircleSteppingOntoTheMarkerIsCaught) {
 TEST_F(CatchTest, OnlyACircleThatStaysIsCaughtByTheMarkerMovingOntoIt) {
   // The marker moves right onto the circle's cell. Down and right: the circle has left it;
   // left: the two swap cells; up: blocked at the top row, the circle stays and is caught.
-  ExpectCatches({13, 2}, &kRight, {24, 2}, {false, false, true, false});
+  ExpectCatches({13, 2}, &Key::Right, {24, 2}, {false, false, true, false});
 }
 
 // --- The victory screen ------------------------------------------------------------------
@@ -226,7 +226,7 @@ class VictoryTest : public testing::Test {
 TEST_F(VictoryTest, ShowsTheFlashingMessageAndTheSeconds) {
   screen.FillBox(0, 0, 319, 199, kJunkColour);
   frames.clear();
-  PressAt(Micros{0}, kEsc);
+  PressAt(Micros{0}, Key::Esc);
   ShowVictory(screen, state);
   EXPECT_EQ(ColourChanges(), kOnePass);
   EXPECT_EQ(TextRow(screen.Screen(), 1), TextLine("Du hast gewonnen !!!"));
@@ -240,7 +240,7 @@ TEST_F(VictoryTest, ShowsTheFlashingMessageAndTheSeconds) {
 
 TEST_F(VictoryTest, TheSecondRowAppearsAtTheEndOfThePassAndStays) {
   PressAt(Micros{0}, {'a', 0});
-  PressAt(Micros{0}, kEsc);
+  PressAt(Micros{0}, Key::Esc);
   ShowVictory(screen, state);
   std::size_t firstLit = frames.size();
   for (std::size_t k = 0; k < frames.size(); ++k) {
@@ -256,14 +256,15 @@ TEST_F(VictoryTest, TheSecondRowAppearsAtTheEndOfThePassAndStays) {
 }
 
 TEST_F(VictoryTest, EscInTheMiddleOfAPassTakesEffectAtItsEnd) {
-  PressAt(std::chrono::milliseconds(200), kEsc);
+  PressAt(std::chrono::milliseconds(200), Key::Esc);
   ShowVictory(screen, state);
   EXPECT_EQ(ColourChanges(), kOnePass);
   EXPECT_EQ(TextRow(screen.Screen(), 2), TextLine("Und zwar in  7  Sekunden"));
 }
 
 TEST_F(VictoryTest, OtherKeysAreTakenOnePerPass) {
-  for (const BiosKey key : {BiosKey{'a', 0}, kDown, kEnter, kEsc}) PressAt(Micros{0}, key);
+  for (const BiosKey key : {BiosKey{'a', 0}, Key::Down, Key::Enter, Key::Esc})
+    PressAt(Micros{0}, key);
   ShowVictory(screen, state);
   EXPECT_EQ(ColourChanges(), Passes(4));
   // The Esc is taken as well: the menu does not see it.
@@ -271,7 +272,7 @@ TEST_F(VictoryTest, OtherKeysAreTakenOnePerPass) {
 }
 
 TEST_F(VictoryTest, WithoutEscThePassesGoOn) {
-  PressAt(std::chrono::seconds(3), kEsc);
+  PressAt(std::chrono::seconds(3), Key::Esc);
   ShowVictory(screen, state);
   // About 0.45 s a pass: the Esc at 3 s is read at the end of the seventh.
   EXPECT_EQ(ColourChanges(), Passes(7));
@@ -279,7 +280,7 @@ TEST_F(VictoryTest, WithoutEscThePassesGoOn) {
 
 TEST_F(VictoryTest, EachColourStaysAboutFiftyMilliseconds) {
   PressAt(Micros{0}, {'a', 0});
-  PressAt(Micros{0}, kEsc);
+  PressAt(Micros{0}, Key::Esc);
   ShowVictory(screen, state);
   const std::vector<Micros> times = ColourTimes();
   ASSERT_EQ(times.size(), 18u);
@@ -301,7 +302,7 @@ TEST_F(VictoryTest, TheNumberStandsWithTwoBlanksOnEitherSide) {
                                    {123, "Und zwar in  123  Sekunden"}};
   for (const SecondsTextCase& c : cases) {
     state.Seconds = c.seconds;
-    PressAt(host.Now(), kEsc);
+    PressAt(host.Now(), Key::Esc);
     ShowVictory(screen, state);
     EXPECT_EQ(TextRow(screen.Screen(), 2), TextLine(c.row));
   }

@@ -39,7 +39,7 @@ std::string ScreenText(const Pixels& pixels) {
 // Runs `reads` on `m`, which must stop the program with the run-time error `message`; a key
 // pressed later answers the request to press one.
 void ExpectFatal(Machine& m, const std::function<void()>& reads, const char* message) {
-  m.host.PressAtTick(100, {13, 0});
+  m.host.PressAtTick(100, Key::Enter);
   try {
     reads();
     ADD_FAILURE() << "the reads went through";

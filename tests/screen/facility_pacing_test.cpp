@@ -82,10 +82,10 @@ TEST_F(PacingTest, KeyPollingInATightLoopSleeps) {
 }
 
 TEST_F(PacingTest, KeyTypedDuringKeyPollingComesWithoutDelay) {
-  m.host.TypeAtTick(5, "\x1b");
+  m.host.PressAtTick(5, Key::Esc);
   std::string key;
   while (key.empty()) key = m.screen.ReadKey();
-  EXPECT_EQ(key, "\x1b");
+  EXPECT_EQ(key, Key::Esc.Text());
   EXPECT_LE(m.host.Now() - m.host.TickTime(5), milliseconds(10));
 }
 

@@ -12,7 +12,7 @@ class FatalErrorTest : public ScreenTest {
   // Raises the error and gives the status the program ended with; a key is pressed for the
   // wait that follows the report.
   int Raise(int number) {
-    m.host.PressAtTick(m.host.TicksElapsed() + 100, {13, 0});
+    m.host.PressAtTick(m.host.TicksElapsed() + 100, Key::Enter);
     try {
       m.screen.FatalError(number);
     } catch (const ProgramEnd& end) {

@@ -37,7 +37,7 @@ class InputNumberTest : public testing::Test {
     nextTick_ += static_cast<std::int64_t>(keys.size() / 8) + 1;
   }
   // An entry ended by Enter.
-  void Enter(std::string_view typed) { Press(Keys({std::string(typed).c_str(), kEnter})); }
+  void Enter(std::string_view typed) { Press(Keys({std::string(typed).c_str(), Key::Enter})); }
 
   float Ask(int row = 5) {
     m.screen.SetTextPosition(static_cast<float>(row), 1);
@@ -148,7 +148,7 @@ class InputNumberEdits : public InputNumberTest, public testing::WithParamInterf
 
 TEST_P(InputNumberEdits, WhatTheScreenShows) {
   Press(GetParam().keys);
-  Press({kEnter});
+  Press({Key::Enter});
   EXPECT_EQ(Ask(), GetParam().value);
   EXPECT_EQ(Row(5), TextLine(kPrompt + GetParam().shown));
   EXPECT_EQ(Row(6), TextLine(""));
@@ -156,28 +156,28 @@ TEST_P(InputNumberEdits, WhatTheScreenShows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, InputNumberEdits,
-    testing::Values(Edited{"Overwrite", Keys({"12", kHome, "3"}), "32", 32},
-                    Edited{"Insert", Keys({"12", kHome, kIns, "3"}), "312", 312},
-                    Edited{"Backspace", Keys({"123", kBackspace}), "12", 12},
-                    Edited{"Del", Keys({"123", kHome, kDel}), "23", 23},
-                    Edited{"Left", Keys({"12", kLeft, "3"}), "13", 13},
-                    Edited{"RightAtTheEnd", Keys({"1", kRight, "2"}), "1 2", 12},
-                    Edited{"HomeAndEnd", Keys({"12", kHome, kEnd, "3"}), "123", 123},
-                    Edited{"Tab", Keys({"1", kTab, "2"}), "1       2", 12},
-                    Edited{"Esc", Keys({"99", kEsc, "4"}), "4", 4},
-                    Edited{"OtherKeys", Keys({"5", kF1, "\x01"}), "5", 5}),
+    testing::Values(Edited{"Overwrite", Keys({"12", Key::Home, "3"}), "32", 32},
+                    Edited{"Insert", Keys({"12", Key::Home, Key::Insert, "3"}), "312", 312},
+                    Edited{"Backspace", Keys({"123", Key::Backspace}), "12", 12},
+                    Edited{"Del", Keys({"123", Key::Home, Key::Delete}), "23", 23},
+                    Edited{"Left", Keys({"12", Key::Left, "3"}), "13", 13},
+                    Edited{"RightAtTheEnd", Keys({"1", Key::Right, "2"}), "1 2", 12},
+                    Edited{"HomeAndEnd", Keys({"12", Key::Home, Key::End, "3"}), "123", 123},
+                    Edited{"Tab", Keys({"1", Key::Tab, "2"}), "1       2", 12},
+                    Edited{"Esc", Keys({"99", Key::Esc, "4"}), "4", 4},
+                    Edited{"OtherKeys", Keys({"5", Key::F(1), Key::Ctrl('a')}), "5", 5}),
     CaseName<Edited>);
 
 TEST_F(InputNumberTest, EveryEntryStartsInOverwriteMode) {
-  Press(Keys({"ab", kHome, kIns, "c", kEnter}));
-  Press(Keys({"12", kHome, "3", kEnter}));
+  Press(Keys({"ab", Key::Home, Key::Insert, "c", Key::Enter}));
+  Press(Keys({"12", Key::Home, "3", Key::Enter}));
   EXPECT_EQ(Ask(), 32);
 }
 
 TEST_F(InputNumberTest, OnlyTheEntryIsRedrawn) {
   m.screen.SetTextPosition(5, 1);
   m.screen.PrintText(std::string(40, 'x'), LineEnd::No);
-  Press(Keys({"78", kBackspace, kEnter}));
+  Press(Keys({"78", Key::Backspace, Key::Enter}));
   EXPECT_EQ(Ask(), 7);
   // The place the 8 took is blank again; what lay beyond the entry is untouched.
   EXPECT_EQ(Row(5), kPrompt + "7 " + std::string(32, 'x'));
@@ -200,7 +200,7 @@ TEST_F(InputNumberTest, PromptFillingItsRowLeavesNoEmptyRow) {
     std::vector<BiosKey> keys;
     float value;
     TextCursor after;
-  } cases[] = {{"", {kEnter}, 0, {6, 1}}, {"7", Keys({"7", kEnter}), 7, {7, 1}}};
+  } cases[] = {{"", {Key::Enter}, 0, {6, 1}}, {"7", Keys({"7", Key::Enter}), 7, {7, 1}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("entry \"") + c.typed + "\"");
     Machine machine;
@@ -298,7 +298,7 @@ TEST_F(InputNumberTest, EditPositionBlinksAsAnUnderline) {
   const MarkCase cases[] = {
       {"overwriting", Keys({"12"}), 9, milliseconds(1000), 2},
       {"overwriting, dark phase", Keys({"12"}), 9, milliseconds(1230), 0},
-      {"inserting", Keys({"12", kIns}), 9, milliseconds(1000), 4},
+      {"inserting", Keys({"12", Key::Insert}), 9, milliseconds(1000), 4},
   };
   for (const MarkCase& c : cases) {
     Machine machine;
@@ -318,7 +318,7 @@ TEST_F(InputNumberTest, EditPositionBlinksAsAnUnderline) {
 }
 
 TEST_F(InputNumberTest, CtrlCInterruptsAndEndsAfterAKeyPress) {
-  Press(Keys({"12", kCtrlC}));
+  Press(Keys({"12", Key::Ctrl('c')}));
   m.host.TypeAtTick(nextTick_, "x");  // during the pause: dropped, and no end of the wait
   m.host.TypeAtTick(nextTick_ + 40, "y");
   const ProgramEnd end = AskUntilTheEnd();
@@ -333,7 +333,7 @@ TEST_F(InputNumberTest, CtrlCInterruptsAndEndsAfterAKeyPress) {
 }
 
 TEST_F(InputNumberTest, CtrlCPrintsAtTheEditPosition) {
-  Press(Keys({"1234", kHome, kRight, kCtrlC}));
+  Press(Keys({"1234", Key::Home, Key::Right, Key::Ctrl('c')}));
   m.host.TypeAtTick(nextTick_ + 40, "y");
   EXPECT_NE(AskUntilTheEnd().status, 0);
   EXPECT_EQ(Row(5), TextLine(kPrompt + "1*Unterbrochen*"));
@@ -348,7 +348,7 @@ struct Closing {
 TEST_F(InputNumberTest, ClosingTheWindowEndsWithTheErrorStatusOnlyAfterAnError) {
   const Closing cases[] = {
       {"while typing", Keys({"12"}), false},
-      {"during the pause after Ctrl+C", Keys({"12", kCtrlC}), true},
+      {"during the pause after Ctrl+C", Keys({"12", Key::Ctrl('c')}), true},
   };
   for (const Closing& c : cases) {
     Machine machine;
@@ -364,7 +364,7 @@ TEST_F(InputNumberTest, ClosingTheWindowEndsWithTheErrorStatusOnlyAfterAnError) 
     }
   }
   // And while waiting for the key press after the pause.
-  Press(Keys({kCtrlC}));
+  Press(Keys({Key::Ctrl('c')}));
   m.host.QuitAtTick(nextTick_ + 30);
   EXPECT_NE(AskUntilTheEnd().status, 0);
   EXPECT_EQ(m.host.TicksElapsed(), nextTick_ + 30);

@@ -42,20 +42,5 @@ TEST(KeyQueueTest, ClearEmptiesIt) {
   EXPECT_EQ(queue.Pop(), Character(2));
 }
 
-TEST(KeyQueueTest, TextOfOrdinaryAndExtendedKeys) {
-  const struct {
-    BiosKey key;
-    std::string text;
-  } cases[] = {
-      {{27, 0}, "\x1b"},
-      {{13, 0}, "\r"},
-      {{'7', 0}, "7"},
-      {{0x81, 0}, "\x81"},
-      {{0, 72}, std::string("\0H", 2)},
-      {{0, 83}, std::string("\0S", 2)},
-  };
-  for (const auto& c : cases) EXPECT_EQ(c.key.Text(), c.text);
-}
-
 }  // namespace
 }  // namespace flonk

@@ -29,12 +29,8 @@ TEST_F(KeyboardTest, ReadKeyGivesOrdinaryAndExtendedKeysInTheOrderTyped) {
     BiosKey key;
     std::string text;
   } keys[] = {
-      {{0, 72}, std::string("\0H", 2)},  // up
-      {{27, 0}, "\x1b"},                 // Esc
-      {{'5', 0}, "5"},
-      {{0, 80}, std::string("\0P", 2)},  // down
-      {{13, 0}, "\r"},
-      {{0, 59}, std::string("\0;", 2)},  // F1
+      {Key::Up, std::string("\0H", 2)},   {Key::Esc, "\x1b"}, {Key::Character('5'), "5"},
+      {Key::Down, std::string("\0P", 2)}, {Key::Enter, "\r"}, {Key::F(1), std::string("\0;", 2)},
   };
   for (const auto& k : keys) m.host.PressAtTick(1, k.key);
   m.screen.Delay(std::chrono::milliseconds(100));

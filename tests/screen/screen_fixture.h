@@ -28,7 +28,7 @@ class ScreenTest : public testing::Test {
   // message on the screen. The key that the end waits for is pressed a few seconds later.
   testing::AssertionResult StopsWith(const std::function<void()>& action,
                                      std::string_view utf8Message) {
-    m.host.PressAtTick(m.host.TicksElapsed() + 100, {13, 0});
+    m.host.PressAtTick(m.host.TicksElapsed() + 100, Key::Enter);
     try {
       action();
     } catch (const ProgramEnd& end) {

@@ -178,7 +178,7 @@ TEST_F(TextTest, RowOnlyOutsideTheGridStopsTheProgram) {
   for (const float row : {0.0f, 26.0f}) {
     Machine fresh;
     fresh.screen.SetScreenMode(13);
-    fresh.host.PressAtTick(100, {13, 0});
+    fresh.host.PressAtTick(100, Key::Enter);
     EXPECT_THROW(fresh.screen.SetTextPosition(row), ProgramEnd) << row;
   }
 }

@@ -6,22 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/key_queue.h"
+#include "screen/bios_keys.h"
 
 namespace flonk {
-
-inline constexpr BiosKey kBackspace{8, 0};
-inline constexpr BiosKey kTab{9, 0};
-inline constexpr BiosKey kEnter{13, 0};
-inline constexpr BiosKey kEsc{27, 0};
-inline constexpr BiosKey kCtrlC{3, 0};
-inline constexpr BiosKey kLeft{0, 75};
-inline constexpr BiosKey kRight{0, 77};
-inline constexpr BiosKey kHome{0, 71};
-inline constexpr BiosKey kEnd{0, 79};
-inline constexpr BiosKey kIns{0, 82};
-inline constexpr BiosKey kDel{0, 83};
-inline constexpr BiosKey kF1{0, 59};
 
 // A run of typed characters or one key.
 struct Step {

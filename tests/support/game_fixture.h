@@ -11,8 +11,6 @@
 
 namespace flonk {
 
-inline constexpr BiosKey kDown{0, 80}, kRight{0, 77}, kUp{0, 72}, kLeft{0, 75};
-inline constexpr BiosKey kEsc{27, 0}, kEnter{13, 0};
 inline constexpr int kMarkerColour = 14, kCircleColour = 4;
 // Drawn over the screen first, so that whatever is drawn or erased stands out.
 inline constexpr int kJunkColour = 7;

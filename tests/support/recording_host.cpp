@@ -5,7 +5,7 @@
 namespace flonk {
 
 void RecordingHost::EscDuringTick(std::int64_t n) {
-  PressAt(*this, MidTick(n), {27, 0});
+  PressAt(*this, MidTick(n), Key::Esc);
 }
 
 const Pixels& RecordingHost::FrameAt(Micros at) {

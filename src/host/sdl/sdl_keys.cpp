@@ -13,53 +13,30 @@ struct KeyEntry {
   BiosKey key;
 };
 
-constexpr BiosKey Character(std::uint8_t code) {
-  return {code, 0};
-}
-constexpr BiosKey Extended(std::uint8_t scan) {
-  return {0, scan};
-}
-
-constexpr BiosKey kUp = Extended(72), kDown = Extended(80), kLeft = Extended(75),
-                  kRight = Extended(77), kHome = Extended(71), kEnd = Extended(79),
-                  kPageUp = Extended(73), kPageDown = Extended(81), kInsert = Extended(82),
-                  kDelete = Extended(83);
-
 // Keys that give their press whatever the modifiers.
 constexpr KeyEntry kKeys[] = {
-    {SDL_SCANCODE_ESCAPE, Character(27)},
-    {SDL_SCANCODE_RETURN, Character(13)},
-    {SDL_SCANCODE_KP_ENTER, Character(13)},
-    {SDL_SCANCODE_BACKSPACE, Character(8)},
-    {SDL_SCANCODE_TAB, Character(9)},
-    {SDL_SCANCODE_UP, kUp},
-    {SDL_SCANCODE_DOWN, kDown},
-    {SDL_SCANCODE_LEFT, kLeft},
-    {SDL_SCANCODE_RIGHT, kRight},
-    {SDL_SCANCODE_HOME, kHome},
-    {SDL_SCANCODE_END, kEnd},
-    {SDL_SCANCODE_PAGEUP, kPageUp},
-    {SDL_SCANCODE_PAGEDOWN, kPageDown},
-    {SDL_SCANCODE_INSERT, kInsert},
-    {SDL_SCANCODE_DELETE, kDelete},
-    {SDL_SCANCODE_F1, Extended(59)},
-    {SDL_SCANCODE_F2, Extended(60)},
-    {SDL_SCANCODE_F3, Extended(61)},
-    {SDL_SCANCODE_F4, Extended(62)},
-    {SDL_SCANCODE_F5, Extended(63)},
-    {SDL_SCANCODE_F6, Extended(64)},
-    {SDL_SCANCODE_F7, Extended(65)},
-    {SDL_SCANCODE_F8, Extended(66)},
-    {SDL_SCANCODE_F9, Extended(67)},
-    {SDL_SCANCODE_F10, Extended(68)},
+    {SDL_SCANCODE_ESCAPE, Key::Esc},        {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_TAB, Key::Tab},           {SDL_SCANCODE_UP, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down},         {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right},       {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_END, Key::End},           {SDL_SCANCODE_PAGEUP, Key::PageUp},
+    {SDL_SCANCODE_PAGEDOWN, Key::PageDown}, {SDL_SCANCODE_INSERT, Key::Insert},
+    {SDL_SCANCODE_DELETE, Key::Delete},     {SDL_SCANCODE_F1, Key::F(1)},
+    {SDL_SCANCODE_F2, Key::F(2)},           {SDL_SCANCODE_F3, Key::F(3)},
+    {SDL_SCANCODE_F4, Key::F(4)},           {SDL_SCANCODE_F5, Key::F(5)},
+    {SDL_SCANCODE_F6, Key::F(6)},           {SDL_SCANCODE_F7, Key::F(7)},
+    {SDL_SCANCODE_F8, Key::F(8)},           {SDL_SCANCODE_F9, Key::F(9)},
+    {SDL_SCANCODE_F10, Key::F(10)},
 };
 
 // The keypad with NumLock off; with NumLock on its digits come as typed text.
 constexpr KeyEntry kKeypadKeys[] = {
-    {SDL_SCANCODE_KP_8, kUp},          {SDL_SCANCODE_KP_2, kDown},     {SDL_SCANCODE_KP_4, kLeft},
-    {SDL_SCANCODE_KP_6, kRight},       {SDL_SCANCODE_KP_7, kHome},     {SDL_SCANCODE_KP_1, kEnd},
-    {SDL_SCANCODE_KP_9, kPageUp},      {SDL_SCANCODE_KP_3, kPageDown}, {SDL_SCANCODE_KP_0, kInsert},
-    {SDL_SCANCODE_KP_PERIOD, kDelete},
+    {SDL_SCANCODE_KP_8, Key::Up},     {SDL_SCANCODE_KP_2, Key::Down},
+    {SDL_SCANCODE_KP_4, Key::Left},   {SDL_SCANCODE_KP_6, Key::Right},
+    {SDL_SCANCODE_KP_7, Key::Home},   {SDL_SCANCODE_KP_1, Key::End},
+    {SDL_SCANCODE_KP_9, Key::PageUp}, {SDL_SCANCODE_KP_3, Key::PageDown},
+    {SDL_SCANCODE_KP_0, Key::Insert}, {SDL_SCANCODE_KP_PERIOD, Key::Delete},
 };
 
 template <std::size_t N>
@@ -87,7 +64,7 @@ std::optional<BiosKey> BiosKeyFor(SDL_Keycode key, SDL_Scancode scan, Uint16 mod
   // Ctrl+A to Ctrl+Z by the letter the layout puts on the key.
   const bool ctrl = (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) == 0;
   if (ctrl && key >= SDLK_a && key <= SDLK_z) {
-    return Character(static_cast<std::uint8_t>(key - SDLK_a + 1));
+    return Key::Ctrl(static_cast<char>('a' + (key - SDLK_a)));
   }
   return std::nullopt;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/key_queue.h"
+#include "screen/bios_keys.h"
 
 namespace flonk {
 

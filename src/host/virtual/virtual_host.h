@@ -7,8 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "screen/bios_keys.h"
 #include "screen/host.h"
-#include "screen/key_queue.h"
 
 namespace flonk {
 

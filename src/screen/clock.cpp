@@ -4,15 +4,27 @@ namespace flonk {
 
 namespace {
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+
+// Ticks per microsecond as a fraction in lowest terms, 59659 / 3276800000. Splitting a time
+// into whole denominators and the rest keeps every product below 2^48, so that the arithmetic
+// stays exact for any uptime a 64-bit microsecond count can hold.
+constexpr std::int64_t Gcd(std::int64_t a, std::int64_t b) {
+  return b == 0 ? a : Gcd(b, a % b);
 }
+constexpr std::int64_t kMicrosPerTickFraction = kTimerDivisor * kMicrosPerSecond;
+constexpr std::int64_t kCommon = Gcd(kTimerHz, kMicrosPerTickFraction);
+constexpr std::int64_t kTicksPart = kTimerHz / kCommon;                 // ticks in ...
+constexpr std::int64_t kMicrosPart = kMicrosPerTickFraction / kCommon;  // ... this many micros
+}  // namespace
 
 std::int64_t TickAt(Micros sinceMidnight) {
-  return sinceMidnight.count() * kTimerHz / (kTimerDivisor * kMicrosPerSecond);
+  const std::int64_t us = sinceMidnight.count();
+  return us / kMicrosPart * kTicksPart + us % kMicrosPart * kTicksPart / kMicrosPart;
 }
 
 Micros StartOfTick(std::int64_t tick) {
-  const std::int64_t scaled = tick * kTimerDivisor * kMicrosPerSecond;
-  return Micros{(scaled + kTimerHz - 1) / kTimerHz};
+  const std::int64_t rest = tick % kTicksPart * kMicrosPart;
+  return Micros{tick / kTicksPart * kMicrosPart + (rest + kTicksPart - 1) / kTicksPart};
 }
 
 float ClockReading(std::int64_t tick) {

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <string>
 
+#include "case_name.h"
 #include "machine.h"
 
 namespace flonk {
@@ -14,6 +16,7 @@ using std::chrono::hours;
 using std::chrono::milliseconds;
 using std::chrono::minutes;
 using std::chrono::seconds;
+using Days = std::chrono::duration<std::int64_t, std::ratio<86400>>;
 
 constexpr std::int64_t kLastTickOfDay = kTicksPerDay - 1;
 
@@ -82,8 +85,10 @@ TEST(ClockTest, ReadingsWithinATickAreEqualAndGrowByATickAcrossOne) {
   }
 }
 
-TEST(ClockTest, ReadingDropsToZeroAtMidnight) {
-  Machine m(TimeOfDay(23, 59, 59, 50));
+// Reads the clock from `start` on until it drops to zero and counts on from there; gives the
+// number of changes of the reading up to and including the drop.
+int ChangesUntilTheDropToZero(Micros start) {
+  Machine m(start);
   m.host.SetTimeLimit(seconds(10));
   float previous = m.screen.ReadClock();
   EXPECT_GT(previous, 86399.0f);
@@ -95,12 +100,64 @@ TEST(ClockTest, ReadingDropsToZeroAtMidnight) {
     if (reading != previous) ++changes;
   }
   EXPECT_EQ(reading, 0.0f);
-  EXPECT_GT(changes, 1);
   // The new day counts on from zero.
   while (m.screen.ReadClock() == 0.0f) {
   }
   EXPECT_EQ(m.screen.ReadClock(), 0.05f);
+  return changes;
 }
+
+TEST(ClockTest, ReadingDropsToZeroAtMidnight) {
+  EXPECT_GT(ChangesUntilTheDropToZero(TimeOfDay(23, 59, 59, 50)), 1);
+}
+
+// A long uptime: the start day's midnight lies this far back.
+struct Uptime {
+  std::string name;
+  Micros sinceMidnight;
+};
+
+class LongUptimeTest : public testing::TestWithParam<Uptime> {};
+
+// The tick at a time, worked with an intermediate wide enough for any product.
+std::int64_t WideTickAt(Micros t) {
+  __extension__ using Wide = __int128;
+  return static_cast<std::int64_t>(static_cast<Wide>(t.count()) * kTimerHz /
+                                   (kTimerDivisor * 1'000'000));
+}
+
+TEST_P(LongUptimeTest, TicksStayExact) {
+  const Micros at = GetParam().sinceMidnight;
+  for (const Micros t : {at - Micros{1}, at, at + milliseconds(54), at + hours(7)}) {
+    EXPECT_EQ(TickAt(t), WideTickAt(t)) << t.count();
+    const std::int64_t tick = TickAt(t);
+    EXPECT_LE(StartOfTick(tick), t);
+    EXPECT_GT(StartOfTick(tick + 1), t);
+    EXPECT_EQ(TickAt(StartOfTick(tick)), tick);
+    EXPECT_EQ(TickAt(StartOfTick(tick) - Micros{1}), tick - 1);
+    const Micros length = StartOfTick(tick + 1) - StartOfTick(tick);
+    EXPECT_GE(length.count(), 54925);
+    EXPECT_LE(length.count(), 54926);
+  }
+}
+
+TEST_P(LongUptimeTest, ReadingCountsOnAndDropsToZeroWhenTheDayCounterWraps) {
+  // The day counter wraps at its own count, which drifts from the calendar's midnight by less
+  // than half a tick a day; the first wrap at or after the given uptime.
+  const std::int64_t wrap = (TickAt(GetParam().sinceMidnight) / kTicksPerDay + 1) * kTicksPerDay;
+  EXPECT_EQ(ChangesUntilTheDropToZero(StartOfTick(wrap) - milliseconds(500)), 10)
+      << "each of the last nine ticks of the day, then the wrap";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Uptimes, LongUptimeTest,
+    testing::Values(Uptime{"EightyNineDays", Days(89)},
+                    // The old arithmetic overflowed its 64-bit product from about here on.
+                    Uptime{"EightyNineAndAHalfDays", Days(89) + hours(12)},
+                    Uptime{"AYear", Days(365)}, Uptime{"AYearAndANight", Days(366) - hours(1)},
+                    Uptime{"HundredYears", Days(36525)},
+                    Uptime{"HundredYearsAtNoon", Days(36525) + hours(12)}),
+    CaseName<Uptime>);
 
 }  // namespace
 }  // namespace flonk

@@ -1,9 +1,13 @@
 #include "screen/clock.h"
 
+#include "screen/facility.h"
+
 namespace flonk {
 
 namespace {
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+// Reads of one tick, with nothing drawn between them, after which a reader is waiting.
+constexpr int kReadsBeforeSleep = 2;
 
 // Ticks per microsecond as a fraction in lowest terms, 59659 / 3276800000. Splitting a time
 // into whole denominators and the rest keeps every product below 2^48, so that the arithmetic
@@ -31,6 +35,25 @@ float ClockReading(std::int64_t tick) {
   const std::int64_t ofDay = tick % kTicksPerDay;
   const std::int64_t hundredths = ofDay * kTimerDivisor * 100 / kTimerHz;
   return static_cast<float>(static_cast<double>(hundredths) / 100.0);
+}
+
+float ScreenFacility::ReadClock() {
+  Service();
+  const Micros origin = host_.StartTimeOfDay();
+  std::int64_t tick = TickAt(origin + Now());
+  const bool again = tick == lastTick_ && frameVersion_ == lastTickVersion_;
+  sameTickReads_ = again ? sameTickReads_ + 1 : 1;
+  if (sameTickReads_ > kReadsBeforeSleep) {
+    // Nothing but clock reads since the tick began: the caller waits for the next one.
+    while (tick == lastTick_) {
+      SleepUntil(StartOfTick(tick + 1) - origin);
+      tick = TickAt(origin + Now());
+    }
+    sameTickReads_ = 1;
+  }
+  lastTick_ = tick;
+  lastTickVersion_ = frameVersion_;
+  return ClockReading(tick);
 }
 
 }  // namespace flonk

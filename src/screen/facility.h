@@ -89,6 +89,8 @@ class ScreenFacility {
   // Line input (input_number.cpp).
   class EntryView;  // the entry being typed, as the screen shows it
   std::string ReadLine();
+
+  // The end after an error or an interrupted entry (fatal_error.cpp).
   [[noreturn]] void EndAfterError(int status);
 
   Host& host_;
@@ -108,7 +110,7 @@ class ScreenFacility {
 
   std::uint32_t randomSeed_ = kStartSeed;
 
-  // Idle polling (keyboard.cpp, clock reading): how a busy-waiting loop is told apart from a
+  // Idle polling (keyboard.cpp, clock.cpp): how a busy-waiting loop is told apart from a
   // single read, so that it sleeps instead of spinning.
   std::int64_t lastTick_ = -1;
   std::uint64_t lastTickVersion_ = 0;

@@ -1,14 +1,11 @@
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <string>
 
-#include "screen/cp437.h"
 #include "screen/error_messages.h"
 #include "screen/facility.h"
 #include "screen/line_editor.h"
 #include "screen/number_parse.h"
-#include "screen/program_end.h"
 
 namespace flonk {
 
@@ -22,8 +19,6 @@ constexpr int kMarkHeight = 2;
 constexpr int kInsertMarkHeight = 4;
 // Exit status of an end forced by Ctrl+C during an entry.
 constexpr int kInterruptedStatus = 1;
-// The pause after an error report, so that a key already on its way does not pass it by.
-constexpr Micros kErrorPause = std::chrono::milliseconds(500);
 
 struct Complaint {
   EntryVerdict verdict;
@@ -187,18 +182,6 @@ float ScreenFacility::InputNumber(std::string_view cp437Prompt) {
     PrintText({}, LineEnd::Yes);
     PrintText("Korrigieren Sie die Eingabe", LineEnd::Yes);
   }
-}
-
-void ScreenFacility::EndAfterError(int status) {
-  // From here on, closing the window is an end after the error too.
-  quitStatus_ = status;
-  PrintText({}, LineEnd::Yes);
-  PrintText(Cp437FromUtf8("Beliebige Taste zum Fortsetzen drücken"), LineEnd::No);
-  Delay(kErrorPause);
-  keys_.Clear();
-  WaitForKeyPress();
-  PrintText({}, LineEnd::Yes);
-  throw ProgramEnd{status};
 }
 
 }  // namespace flonk

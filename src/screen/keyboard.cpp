@@ -1,14 +1,14 @@
 #include <chrono>
 
 #include "screen/facility.h"
-#include "screen/program_end.h"
-#include "screen/random.h"
 
 namespace flonk {
 
 namespace {
 // How long one sleep of a key wait lasts at most; any key event ends it sooner.
 constexpr Micros kKeyWaitSlice = std::chrono::seconds(1);
+// An empty key read closer than this to the previous one is a polling loop; it sleeps the rest.
+constexpr Micros kKeyPollInterval{10'000};
 }  // namespace
 
 void ScreenFacility::WaitForKeyPress() {
@@ -18,17 +18,16 @@ void ScreenFacility::WaitForKeyPress() {
   while (keyDowns_ == before) SleepUntil(Now() + kKeyWaitSlice);
 }
 
-float ScreenFacility::NextRandom() {
-  randomSeed_ = NextSeed(randomSeed_);
-  return SeedFraction(randomSeed_);
-}
-
-void ScreenFacility::SeedRandom(double value) {
-  randomSeed_ = ReseedFrom(randomSeed_, value);
-}
-
-void ScreenFacility::EndProgram() {
-  throw ProgramEnd{0};
+std::string ScreenFacility::ReadKey() {
+  Service();
+  if (keys_.Empty() && Now() - lastEmptyKeyRead_ < kKeyPollInterval) {
+    SleepUntil(lastEmptyKeyRead_ + kKeyPollInterval);
+  }
+  if (keys_.Empty()) {
+    lastEmptyKeyRead_ = Now();
+    return {};
+  }
+  return keys_.Pop().Text();
 }
 
 }  // namespace flonk

@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "screen/facility.h"
+
 namespace flonk {
 
 namespace {
@@ -24,6 +26,15 @@ std::uint32_t ReseedFrom(std::uint32_t seed, double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const auto word = static_cast<std::uint32_t>(((bits >> 32) ^ (bits >> 48)) & 0xFFFF);
   return (seed & 0xFF) | (word << 8);
+}
+
+float ScreenFacility::NextRandom() {
+  randomSeed_ = NextSeed(randomSeed_);
+  return SeedFraction(randomSeed_);
+}
+
+void ScreenFacility::SeedRandom(double value) {
+  randomSeed_ = ReseedFrom(randomSeed_, value);
 }
 
 }  // namespace flonk

@@ -34,6 +34,8 @@ void ShowMenu(ScreenFacility& screen, GameState& state) {
   screen.ClearScreen();
   for (const MenuLine& line : kFixedLines) PrintLine(screen, line);
   for (;;) {
+    // The loop has no wait of its own; the facility gives each pass its length.
+    screen.PaceKeyLoop();
     const std::string key = screen.ReadKey();
     if (key == "1") {
       AskSlowness(screen, state);

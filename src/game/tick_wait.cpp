@@ -6,9 +6,7 @@ namespace flonk {
 
 float TickWait(ScreenFacility& screen) {
   const float reading = screen.ReadClock();
-  // Only a change is looked for, so the drop to 0 at midnight ends the wait as well.
-  while (screen.ReadClock() == reading) {
-  }
+  screen.WaitForClockChange(reading);
   return reading;
 }
 

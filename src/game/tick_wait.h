@@ -4,8 +4,8 @@
 
 namespace flonk {
 
-// Takes the clock reading and reads the clock until it shows another one: one clock tick, or
-// less if the reading was taken late in a tick. Returns the reading it waited from.
+// Takes the clock reading and waits until the clock shows another one: one clock tick, or less
+// if the reading was taken late in a tick. Returns the reading it waited from.
 float TickWait(ScreenFacility& screen);
 
 // Reads one key without waiting; true if it was Esc. Any other key is taken and dropped.

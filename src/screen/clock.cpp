@@ -6,9 +6,6 @@ namespace flonk {
 
 namespace {
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
-// Reads of one tick, with nothing drawn between them, after which a reader is waiting.
-constexpr int kReadsBeforeSleep = 2;
-
 // Ticks per microsecond as a fraction in lowest terms, 59659 / 3276800000. Splitting a time
 // into whole denominators and the rest keeps every product below 2^48, so that the arithmetic
 // stays exact for any uptime a 64-bit microsecond count can hold.
@@ -37,23 +34,23 @@ float ClockReading(std::int64_t tick) {
   return static_cast<float>(static_cast<double>(hundredths) / 100.0);
 }
 
+std::int64_t ScreenFacility::CurrentTick() {
+  return TickAt(host_.StartTimeOfDay() + Now());
+}
+
 float ScreenFacility::ReadClock() {
   Service();
-  const Micros origin = host_.StartTimeOfDay();
-  std::int64_t tick = TickAt(origin + Now());
-  const bool again = tick == lastTick_ && frameVersion_ == lastTickVersion_;
-  sameTickReads_ = again ? sameTickReads_ + 1 : 1;
-  if (sameTickReads_ > kReadsBeforeSleep) {
-    // Nothing but clock reads since the tick began: the caller waits for the next one.
-    while (tick == lastTick_) {
-      SleepUntil(StartOfTick(tick + 1) - origin);
-      tick = TickAt(origin + Now());
-    }
-    sameTickReads_ = 1;
+  return ClockReading(CurrentTick());
+}
+
+float ScreenFacility::WaitForClockChange(float reading) {
+  Service();
+  for (;;) {
+    const std::int64_t tick = CurrentTick();
+    if (ClockReading(tick) != reading) return ClockReading(tick);
+    // Woken early by input, the loop takes it and sleeps on to the same tick.
+    SleepUntil(StartOfTick(tick + 1) - host_.StartTimeOfDay());
   }
-  lastTick_ = tick;
-  lastTickVersion_ = frameVersion_;
-  return ClockReading(tick);
 }
 
 }  // namespace flonk

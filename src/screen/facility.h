@@ -53,10 +53,18 @@ class ScreenFacility {
   void PutImage(float x, float y, const SpriteImage& image, PutAction action);
 
   // Keyboard, clock, random numbers and the end of the program.
+  // The oldest key as its text, or the empty text; never waits.
   std::string ReadKey();
   void WaitForKeyPress();
+  // Called once a pass by a loop that polls the keys and draws with no wait of its own: it
+  // sleeps out the rest of the pass the port gives such a loop, sooner when a key comes.
+  void PaceKeyLoop();
   float InputNumber(std::string_view cp437Prompt);
+  // The clock as it reads now; never waits.
   float ReadClock();
+  // Sleeps until the clock reads other than `reading`, then returns the new reading; returns
+  // at once if it already does. Only a change counts, so midnight's drop to 0 counts too.
+  float WaitForClockChange(float reading);
   float NextRandom();
   void SeedRandom(double value);
   [[noreturn]] void EndProgram();
@@ -79,6 +87,7 @@ class ScreenFacility {
   void Changed();  // a drawing operation touched the frame
   void Service();  // takes host events, shows a changed frame
   void SleepUntil(Micros deadline);
+  std::int64_t CurrentTick();
   void TakeEvent(const HostEvent& event);
 
   // Text output (text.cpp). These draw without telling the host; their callers call Changed().
@@ -109,13 +118,7 @@ class ScreenFacility {
   int quitStatus_ = 0;          // status of an end the user asks for by closing the window
 
   std::uint32_t randomSeed_ = kStartSeed;
-
-  // Idle polling (keyboard.cpp, clock.cpp): how a busy-waiting loop is told apart from a
-  // single read, so that it sleeps instead of spinning.
-  std::int64_t lastTick_ = -1;
-  std::uint64_t lastTickVersion_ = 0;
-  int sameTickReads_ = 0;
-  Micros lastEmptyKeyRead_{-1'000'000};
+  Micros lastKeyLoopPass_ = Micros::min();  // when the last pass of a key loop went on
 };
 
 // A game number taken to a 16-bit whole number: nearest, halves to even, low 16 bits signed.

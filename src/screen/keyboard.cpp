@@ -7,8 +7,9 @@ namespace flonk {
 namespace {
 // How long one sleep of a key wait lasts at most; any key event ends it sooner.
 constexpr Micros kKeyWaitSlice = std::chrono::seconds(1);
-// An empty key read closer than this to the previous one is a polling loop; it sleeps the rest.
-constexpr Micros kKeyPollInterval{10'000};
+// A pass of a key loop that once ran as fast as the machine let it: about a hundred passes a
+// second, which shows what such a loop showed and leaves the processor idle.
+constexpr Micros kKeyLoopPass{10'000};
 }  // namespace
 
 void ScreenFacility::WaitForKeyPress() {
@@ -20,14 +21,15 @@ void ScreenFacility::WaitForKeyPress() {
 
 std::string ScreenFacility::ReadKey() {
   Service();
-  if (keys_.Empty() && Now() - lastEmptyKeyRead_ < kKeyPollInterval) {
-    SleepUntil(lastEmptyKeyRead_ + kKeyPollInterval);
-  }
-  if (keys_.Empty()) {
-    lastEmptyKeyRead_ = Now();
-    return {};
-  }
+  if (keys_.Empty()) return {};
   return keys_.Pop().Text();
+}
+
+void ScreenFacility::PaceKeyLoop() {
+  Service();
+  const Micros end = lastKeyLoopPass_ + kKeyLoopPass;
+  while (keys_.Empty() && Now() < end) SleepUntil(end);
+  lastKeyLoopPass_ = Now();
 }
 
 }  // namespace flonk

@@ -164,6 +164,18 @@ TEST_F(MenuTest, EntryColourIsTheNextRandomNumberTakenToOneTo200OnEveryPass) {
   EXPECT_GT(std::set<int>(seen.begin(), seen.end()).size(), 50u);
 }
 
+// The loop once ran as fast as the machine; here it makes about a hundred passes a second.
+TEST_F(MenuTest, RedrawsTheEntryAboutAHundredTimesASecond) {
+  constexpr std::int64_t kTicks = 182;  // ten seconds
+  ChooseToPlayAfter(kTicks);
+  ShowMenu(screen, state);
+
+  const std::size_t passes = EntryColoursBeforePrompt().size();
+  const double seconds = std::chrono::duration<double>(host.TickTime(kTicks)).count();
+  EXPECT_GE(static_cast<double>(passes), 95 * seconds);
+  EXPECT_LE(static_cast<double>(passes), 105 * seconds);
+}
+
 struct QuitCase {
   const char* name;
   std::int64_t tick;  // when "3" is pressed

@@ -20,6 +20,16 @@ TEST(TickWaitTest, EachWaitEndsAtTheNextTick) {
   }
 }
 
+// Reading the clock is never a wait, however often a tick it happens.
+TEST(TickWaitTest, AThirdClockReadInATickDoesNotTurnAWaitIntoTwoTicks) {
+  Machine machine;
+  TickWait(machine.screen);
+  for (int reads = 0; reads < 3; ++reads) machine.screen.ReadClock();
+  EXPECT_EQ(machine.host.TicksElapsed(), 1);
+  TickWait(machine.screen);
+  EXPECT_EQ(machine.host.TicksElapsed(), 2);
+}
+
 TEST(TickWaitTest, TheDropToZeroAtMidnightEndsTheWait) {
   Machine machine(StartOfTick(kTicksPerDay - 1));
   ASSERT_GT(machine.screen.ReadClock(), 86399);

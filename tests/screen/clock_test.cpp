@@ -96,14 +96,12 @@ int ChangesUntilTheDropToZero(Micros start) {
   int changes = 0;
   while (reading >= previous) {
     previous = reading;
-    reading = m.screen.ReadClock();
-    if (reading != previous) ++changes;
+    reading = m.screen.WaitForClockChange(reading);
+    ++changes;
   }
   EXPECT_EQ(reading, 0.0f);
   // The new day counts on from zero.
-  while (m.screen.ReadClock() == 0.0f) {
-  }
-  EXPECT_EQ(m.screen.ReadClock(), 0.05f);
+  EXPECT_EQ(m.screen.WaitForClockChange(0.0f), 0.05f);
   return changes;
 }
 

@@ -1,5 +1,5 @@
-// Waiting loops of the program, the tick wait and key polling, must sleep instead of spinning,
-// and must keep the screen and the keyboard serviced meanwhile.
+// The facility's waits must sleep instead of spinning and keep the screen and the keyboard
+// serviced meanwhile; its reads must never sleep.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,11 +19,12 @@ class PacingTest : public testing::Test {
     m.screen.SetScreenMode(13);
   }
 
-  // The program's own tick wait.
-  void WaitForNextTick() {
-    const float t = m.screen.ReadClock();
-    while (m.screen.ReadClock() == t) {
-    }
+  void WaitForNextTick() { m.screen.WaitForClockChange(m.screen.ReadClock()); }
+
+  // One pass of a key loop such as the menu's: the key it read, empty for none.
+  std::string KeyLoopPass() {
+    m.screen.PaceKeyLoop();
+    return m.screen.ReadKey();
   }
 
   Machine m;
@@ -43,12 +44,21 @@ TEST_F(PacingTest, TickWaitSleepsUntilTheNextTick) {
   EXPECT_LE(m.host.Waits() - waits, 2 * kTicks);
 }
 
-TEST_F(PacingTest, ClockReadsBetweenDrawingsDoNotSleep) {
+TEST_F(PacingTest, WaitFromAnOldReadingEndsAtOnce) {
+  const float old = m.screen.ReadClock();
+  m.screen.Delay(milliseconds(60));
+  const std::int64_t waits = m.host.Waits();
+  EXPECT_EQ(m.screen.WaitForClockChange(old), m.screen.ReadClock());
+  EXPECT_EQ(m.host.Waits(), waits);
+}
+
+TEST_F(PacingTest, ClockReadsNeverSleep) {
   const std::int64_t tick = m.host.TicksElapsed();
   for (int i = 0; i < 100; ++i) {
     m.screen.FillBox(0, 0, 9, 9, static_cast<float>(i % 16));
     m.screen.ReadClock();
   }
+  for (int i = 0; i < 100; ++i) m.screen.ReadClock();
   EXPECT_EQ(m.host.Waits(), 0);
   EXPECT_EQ(m.host.TicksElapsed(), tick);
 }
@@ -70,32 +80,39 @@ TEST_F(PacingTest, KeysTypedDuringATickWaitAreQueued) {
   EXPECT_EQ(m.screen.ReadKey(), "k");
 }
 
-TEST_F(PacingTest, KeyPollingInATightLoopSleeps) {
-  int reads = 0;
-  while (m.host.Now() < std::chrono::seconds(1)) {
-    EXPECT_EQ(m.screen.ReadKey(), "");
-    ++reads;
-  }
-  // About one read each 10 ms of the loop.
-  EXPECT_LE(reads, 105);
-  EXPECT_LT(m.host.ClockPolls(), 20 * reads);
+TEST_F(PacingTest, KeyReadsNeverSleep) {
+  for (int i = 0; i < 1000; ++i) EXPECT_EQ(m.screen.ReadKey(), "");
+  EXPECT_EQ(m.host.Waits(), 0);
+  EXPECT_EQ(m.host.TicksElapsed(), 0);
 }
 
-TEST_F(PacingTest, KeyTypedDuringKeyPollingComesWithoutDelay) {
+TEST_F(PacingTest, KeyLoopMakesAboutAHundredPassesASecond) {
+  int passes = 0;
+  while (m.host.Now() < std::chrono::seconds(1)) {
+    EXPECT_EQ(KeyLoopPass(), "");
+    ++passes;
+  }
+  EXPECT_GE(passes, 95);
+  EXPECT_LE(passes, 105);
+  EXPECT_LT(m.host.ClockPolls(), 20 * passes);
+}
+
+TEST_F(PacingTest, KeyTypedDuringAKeyLoopPassComesWithoutDelay) {
   m.host.PressAtTick(5, Key::Esc);
   std::string key;
-  while (key.empty()) key = m.screen.ReadKey();
+  while (key.empty()) key = KeyLoopPass();
   EXPECT_EQ(key, Key::Esc.Text());
-  EXPECT_LE(m.host.Now() - m.host.TickTime(5), milliseconds(10));
+  EXPECT_LE(m.host.Now() - m.host.TickTime(5), milliseconds(1));
 }
 
-TEST_F(PacingTest, KeyReadOncePerTickDoesNotSleep) {
-  for (int i = 0; i < 10; ++i) {
-    WaitForNextTick();
-    const std::int64_t waits = m.host.Waits();
-    EXPECT_EQ(m.screen.ReadKey(), "");
-    EXPECT_EQ(m.host.Waits(), waits);
-  }
+TEST_F(PacingTest, KeyLoopDoesNotPauseWhileKeysAreWaiting) {
+  m.host.TypeAtTick(1, "abc");
+  m.screen.Delay(milliseconds(60));
+  const std::int64_t waits = m.host.Waits();
+  EXPECT_EQ(KeyLoopPass(), "a");
+  EXPECT_EQ(KeyLoopPass(), "b");
+  EXPECT_EQ(KeyLoopPass(), "c");
+  EXPECT_EQ(m.host.Waits(), waits);
 }
 
 }  // namespace

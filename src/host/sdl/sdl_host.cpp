@@ -36,26 +36,10 @@ Micros LocalTimeOfDay() {
   return Micros{seconds * 1'000'000 + now.tv_nsec / 1000};
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  // Vsync where the display has it, then any accelerated renderer, then software.
-  const Uint32 choices[] = {SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC,
-                            SDL_RENDERER_ACCELERATED, SDL_RENDERER_SOFTWARE};
-  for (const Uint32 flags : choices) {
-    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags)) return renderer;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 void SdlDeleter::operator()(SDL_Window* window) const {
   SDL_DestroyWindow(window);
-}
-void SdlDeleter::operator()(SDL_Renderer* renderer) const {
-  SDL_DestroyRenderer(renderer);
-}
-void SdlDeleter::operator()(SDL_Texture* texture) const {
-  SDL_DestroyTexture(texture);
 }
 
 SdlHost::SdlHost(const WindowOptions& options)
@@ -76,24 +60,7 @@ SdlHost::SdlHost(const WindowOptions& options)
   if (!window_) Fail("no window");
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
 
-  renderer_.reset(CreateRenderer(window_.get()));
-  if (!renderer_) Fail("no renderer");
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_.get(), &info);
-  renderTargets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
-  maxTexture_ = std::min(info.max_texture_width > 0 ? info.max_texture_width : 16384,
-                         info.max_texture_height > 0 ? info.max_texture_height : 16384);
-
-  frameTexture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
-  if (!frameTexture_) Fail("no texture");
-  SDL_SetTextureScaleMode(frameTexture_.get(), SDL_ScaleModeNearest);
-
-  const Palette& palette = VgaPalette();
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    colours_[i] = 0xFF000000u | std::uint32_t{palette[i].r} << 16 |
-                  std::uint32_t{palette[i].g} << 8 | palette[i].b;
-  }
+  presenter_ = MakePresenter(window_.get(), aspect_, XrgbColours(VgaPalette()));
   ReadRefreshPeriod();
   SDL_StartTextInput();
   Present();  // black until the program draws
@@ -132,7 +99,7 @@ void SdlHost::WaitUntil(Micros deadline) {
     PresentIfDue();
     if (now >= deadline) return;
     // Wake for the deadline, or for the refresh slot of a frame still waiting to be shown.
-    const Micros wake = pending_ ? std::min(deadline, nextPresent_) : deadline;
+    const Micros wake = Presentable() ? std::min(deadline, nextPresent_) : deadline;
     const auto millis = std::min<std::int64_t>((wake - now).count() / 1000, INT_MAX);
     SDL_Event event;
     if (millis > 0) {
@@ -165,8 +132,7 @@ void SdlHost::Take(const SDL_Event& event) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-      uploaded_ = false;
-      Present();
+      Redraw();
       break;
     default:
       break;
@@ -213,9 +179,18 @@ void SdlHost::TakeWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
       ReadRefreshPeriod();
       break;
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
+      hidden_ = true;
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_EXPOSED:
+      hidden_ = false;
+      Redraw();
+      break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      Present();
+      Redraw();
       break;
     default:
       break;
@@ -232,74 +207,26 @@ void SdlHost::ToggleFullscreen() {
 
 void SdlHost::Show(const Pixels& frame) {
   frame_ = frame;
-  uploaded_ = false;
   pending_ = true;
   PresentIfDue();
 }
 
 void SdlHost::PresentIfDue() {
-  if (pending_ && Elapsed() >= nextPresent_) Present();
+  if (Presentable() && Elapsed() >= nextPresent_) Present();
+}
+
+// The window lost what it showed; it gets the current frame at once.
+void SdlHost::Redraw() {
+  presenter_->Invalidate();
+  pending_ = true;
+  if (!hidden_) Present();
 }
 
 void SdlHost::Present() {
   const Micros start = Elapsed();
-  if (!uploaded_) Upload();
-  Draw();
-  SDL_RenderPresent(renderer_.get());
+  // A frame the window already shows uses up no refresh slot.
+  if (presenter_->Present(frame_)) nextPresent_ = start + refreshPeriod_;
   pending_ = false;
-  nextPresent_ = start + refreshPeriod_;
-}
-
-void SdlHost::Upload() {
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(frameTexture_.get(), nullptr, &pixels, &pitch) != 0) return;
-  for (int y = 0; y < kScreenHeight; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
-    const std::uint8_t* source = frame_.data() + y * kScreenWidth;
-    for (int x = 0; x < kScreenWidth; ++x) row[x] = colours_[source[x]];
-  }
-  SDL_UnlockTexture(frameTexture_.get());
-  uploaded_ = true;
-}
-
-void SdlHost::Draw() {
-  SDL_Renderer* renderer = renderer_.get();
-  int width = 0;
-  int height = 0;
-  SDL_GetRendererOutputSize(renderer, &width, &height);
-  const DisplayPlan plan = PlanDisplay({width, height}, aspect_, maxTexture_);
-  const Rect& r = plan.picture;
-  const SDL_Rect picture{r.x, r.y, r.width, r.height};
-
-  SDL_Texture* source = frameTexture_.get();
-  if (plan.smoothed && r.width > 0 && r.height > 0) {
-    // Whole multiples with the nearest pixel first; only the last fraction is smoothed.
-    if (SDL_Texture* target = Intermediate(plan.scaleX, plan.scaleY)) {
-      SDL_SetRenderTarget(renderer, target);
-      SDL_RenderCopy(renderer, source, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer, nullptr);
-      source = target;
-    }
-  }
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  if (r.width > 0 && r.height > 0) SDL_RenderCopy(renderer, source, nullptr, &picture);
-}
-
-SDL_Texture* SdlHost::Intermediate(int scaleX, int scaleY) {
-  if (!renderTargets_) return nullptr;
-  if (intermediate_ && scaleX == intermediateScaleX_ && scaleY == intermediateScaleY_) {
-    return intermediate_.get();
-  }
-  intermediate_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_TARGET, kScreenWidth * scaleX,
-                                        kScreenHeight * scaleY));
-  if (!intermediate_) return nullptr;
-  SDL_SetTextureScaleMode(intermediate_.get(), SDL_ScaleModeLinear);
-  intermediateScaleX_ = scaleX;
-  intermediateScaleY_ = scaleY;
-  return intermediate_.get();
 }
 
 }  // namespace flonk

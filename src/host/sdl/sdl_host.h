@@ -10,20 +10,17 @@
 
 #include "host/display_rect.h"
 #include "host/sdl/sdl_beep.h"
+#include "host/sdl/sdl_presenter.h"
 #include "host/sdl/sdl_video.h"
 #include "screen/host.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 union SDL_Event;
 
 namespace flonk {
 
 struct SdlDeleter {
   void operator()(SDL_Window* window) const;
-  void operator()(SDL_Renderer* renderer) const;
-  void operator()(SDL_Texture* texture) const;
 };
 
 class SdlHost final : public Host {
@@ -52,9 +49,8 @@ class SdlHost final : public Host {
 
   void PresentIfDue();
   void Present();
-  void Upload();
-  void Draw();
-  SDL_Texture* Intermediate(int scaleX, int scaleY);
+  void Redraw();
+  bool Presentable() const { return pending_ && !hidden_; }
 
   // The clock: the time of day once, at the origin of a steady clock.
   std::chrono::steady_clock::time_point origin_;
@@ -62,19 +58,12 @@ class SdlHost final : public Host {
 
   SdlVideo video_;
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
-  std::unique_ptr<SDL_Renderer, SdlDeleter> renderer_;
-  std::unique_ptr<SDL_Texture, SdlDeleter> frameTexture_;  // 320x200, nearest pixel
-  std::unique_ptr<SDL_Texture, SdlDeleter> intermediate_;  // whole multiples, smoothed
-  int intermediateScaleX_ = 0;
-  int intermediateScaleY_ = 0;
-  bool renderTargets_ = false;
-  int maxTexture_ = 0;
   Aspect aspect_;
-  std::array<std::uint32_t, 256> colours_{};  // ARGB of each colour number
+  std::unique_ptr<SdlPresenter> presenter_;
 
   Pixels frame_{};
-  bool uploaded_ = false;  // frameTexture_ holds frame_
-  bool pending_ = false;   // frame_ is not on the display yet
+  bool pending_ = false;  // frame_ is not on the display yet
+  bool hidden_ = false;   // hidden or minimised: nobody would see a present
   Micros refreshPeriod_{16'667};
   Micros nextPresent_{0};
 

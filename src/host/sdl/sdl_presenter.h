@@ -1,0 +1,37 @@
+#pragma once
+// How the window's picture reaches the screen: drawn on the CPU into the window's own pixels
+// (cheap on any machine, as only what changed is drawn and sent), or through an SDL renderer
+// (where the window has no pixels of its own, or when asked for).
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "host/display_rect.h"
+#include "host/picture_scaler.h"
+#include "screen/frame.h"
+
+struct SDL_Window;
+
+namespace flonk {
+
+class SdlPresenter {
+ public:
+  virtual ~SdlPresenter() = default;
+  // Puts `frame` on the screen; false when the window already showed it and nothing was sent.
+  virtual bool Present(const Pixels& frame) = 0;
+  // What the window showed is lost (exposed, resized, a lost device): the next Present draws
+  // and sends all of it.
+  virtual void Invalidate() = 0;
+};
+
+enum class PresentPath : std::uint8_t { Cpu, Gpu };
+
+// The path FLONK_PRESENT asks for ("cpu" or "gpu"); none for anything else or unset.
+std::optional<PresentPath> AskedPresentPath(std::string_view variable);
+
+// The CPU path where the window has pixels of its own, unless the GPU path is asked for; the
+// renderer otherwise. Throws std::runtime_error when neither works.
+std::unique_ptr<SdlPresenter> MakePresenter(SDL_Window* window, Aspect aspect,
+                                            const Colours& colours);
+
+}  // namespace flonk

@@ -1,0 +1,100 @@
+#include "host/sdl/sdl_surface_presenter.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace flonk {
+
+namespace {
+
+bool IsXrgb(const SDL_PixelFormat& format) {
+  return format.BytesPerPixel == 4 && format.Rmask == 0xFF0000u && format.Gmask == 0xFF00u &&
+         format.Bmask == 0xFFu;
+}
+
+bool TileChanged(const Pixels& a, const Pixels& b, int x, int y, int width) {
+  for (int row = y; row < y + SdlSurfacePresenter::kTileHeight; ++row) {
+    const std::size_t at = static_cast<std::size_t>(row) * kScreenWidth + x;
+    if (std::memcmp(a.data() + at, b.data() + at, static_cast<std::size_t>(width)) != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlSurfacePresenter> SdlSurfacePresenter::Create(SDL_Window* window, Aspect aspect,
+                                                                 const Colours& colours) {
+  int width = 0;
+  int height = 0;
+  int pixelWidth = 0;
+  int pixelHeight = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  SDL_GetWindowSizeInPixels(window, &pixelWidth, &pixelHeight);
+  if (width != pixelWidth || height != pixelHeight) return nullptr;
+  // Without this, SDL backs the window's pixels with a GL texture on X11, and the GL driver
+  // comes back in. SDL reads it once per video start, at the first window surface.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  if (surface == nullptr || !IsXrgb(*surface->format)) return nullptr;
+  return std::make_unique<SdlSurfacePresenter>(window, aspect, colours);
+}
+
+SdlSurfacePresenter::SdlSurfacePresenter(SDL_Window* window, Aspect aspect, const Colours& colours)
+    : window_(window), aspect_(aspect), colours_(colours) {}
+
+bool SdlSurfacePresenter::Present(const Pixels& frame) {
+  // The surface is made anew after every change of the window's size.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (surface == nullptr) return false;
+  const Size size{surface->w, surface->h};
+  if (surface != surface_ || !scaler_ || scaler_->Output() != size) {
+    scaler_.emplace(size, PlanDisplay(size, aspect_));
+    surface_ = surface;
+    whole_ = true;
+  }
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  rects_.clear();
+  if (whole_) {
+    // The bars too: all of the window was lost.
+    scaler_->Render(frame, colours_, {0, 0, size.width, size.height},
+                    static_cast<std::uint32_t*>(surface->pixels), surface->pitch);
+    rects_.assign(1, SDL_Rect{0, 0, size.width, size.height});
+  } else {
+    DrawChangedTiles(frame, surface);
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  shown_ = frame;
+  whole_ = false;
+  if (rects_.empty()) return false;
+  SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+  return true;
+}
+
+void SdlSurfacePresenter::DrawChangedTiles(const Pixels& frame, SDL_Surface* surface) {
+  for (int y = 0; y < kScreenHeight; y += kTileHeight) {
+    // Neighbouring changed tiles of one row go as one rectangle.
+    int runStart = -1;
+    for (int x = 0; x <= kScreenWidth; x += kTileWidth) {
+      const bool changed = x < kScreenWidth && TileChanged(frame, shown_, x, y, kTileWidth);
+      if (changed && runStart < 0) runStart = x;
+      if (!changed && runStart >= 0) {
+        Draw(frame, {runStart, y, x - runStart, kTileHeight}, surface);
+        runStart = -1;
+      }
+    }
+  }
+}
+
+void SdlSurfacePresenter::Draw(const Pixels& frame, const Rect& frameArea, SDL_Surface* surface) {
+  const Rect area = scaler_->OutputArea(frameArea);
+  if (area.width <= 0 || area.height <= 0) return;
+  scaler_->Render(frame, colours_, area, static_cast<std::uint32_t*>(surface->pixels),
+                  surface->pitch);
+  rects_.push_back({area.x, area.y, area.width, area.height});
+}
+
+}  // namespace flonk

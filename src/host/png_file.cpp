@@ -4,17 +4,27 @@
 
 namespace flonk {
 
-RgbImage FrameToRgb(const Pixels& frame, int scaleX, int scaleY) {
-  RgbImage image(kScreenWidth * scaleX, kScreenHeight * scaleY, 3);
-  const Palette& palette = VgaPalette();
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      const Rgb colour = palette[frame[(y / scaleY) * kScreenWidth + x / scaleX]];
-      std::uint8_t* out = image.At(x, y);
-      out[0] = colour.r;
-      out[1] = colour.g;
-      out[2] = colour.b;
+std::vector<std::uint8_t> ScaleNearest(const Pixels& frame, int width, int height) {
+  std::vector<std::uint8_t> scaled(static_cast<std::size_t>(width) * height);
+  for (int y = 0; y < height; ++y) {
+    const int row = y * kScreenHeight / height;
+    for (int x = 0; x < width; ++x) {
+      scaled[static_cast<std::size_t>(y) * width + x] =
+          frame[row * kScreenWidth + x * kScreenWidth / width];
     }
+  }
+  return scaled;
+}
+
+RgbImage FrameToRgb(const Pixels& frame, int width, int height) {
+  RgbImage image(width, height, 3);
+  const Palette& palette = VgaPalette();
+  const std::vector<std::uint8_t> scaled = ScaleNearest(frame, width, height);
+  for (std::size_t i = 0; i < scaled.size(); ++i) {
+    const Rgb colour = palette[scaled[i]];
+    image.bytes[3 * i] = colour.r;
+    image.bytes[3 * i + 1] = colour.g;
+    image.bytes[3 * i + 2] = colour.b;
   }
   return image;
 }

@@ -28,8 +28,12 @@ struct RgbImage {
   }
 };
 
-// The frame through the VGA palette, each pixel `scaleX` by `scaleY` with the nearest pixel.
-RgbImage FrameToRgb(const Pixels& frame, int scaleX = 1, int scaleY = 1);
+// The frame at `width` x `height` with the nearest pixel, still in colour numbers: whole
+// multiples give every pixel the same size, other sizes rows and columns a pixel apart.
+std::vector<std::uint8_t> ScaleNearest(const Pixels& frame, int width, int height);
+
+// The frame through the VGA palette at `width` x `height` with the nearest pixel.
+RgbImage FrameToRgb(const Pixels& frame, int width = kScreenWidth, int height = kScreenHeight);
 
 // Writes `image` as a PNG file at `path`. Returns an empty text when it worked, otherwise why
 // not (libpng removes a file it could not finish).

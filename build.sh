@@ -4,15 +4,19 @@
 #   ./build.sh test                     build and run the tests
 #   ./build.sh sanitize                 build the tests with ASan and UBSan and run them
 #   ./build.sh lint                     check the include layering and the formatting
+#   ./build.sh package                  build build/flonk_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-play}
 [ $# -gt 0 ] && shift
 
-packages=(cmake make g++ pkg-config libsdl2-dev)
+packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev)
 case $mode in
-  test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth) ;;
+  test|sanitize)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth)
+    packages+=(desktop-file-utils appstream man-db file libgif-dev) ;;
   lint) packages=(clang-format) ;;
+  package) packages+=(dpkg-dev file) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
@@ -45,11 +49,21 @@ case $mode in
     ;;
   lint)
     tools/check_layers.sh
-    find src tests bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+    find src tests bench tools -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
     echo "format: clean"
     ;;
+  package)
+    # Debian's hardening flags, in a build of its own so that the test build keeps its flags.
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+      LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
+      cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DFLONK_TESTS=OFF -DFLONK_BENCH=OFF \
+      >/dev/null
+    cmake --build build-package -j"$jobs"
+    cpack --config build-package/CPackConfig.cmake -B build
+    ;;
   *)
-    echo "usage: ./build.sh [play|test|sanitize|lint]" >&2
+    echo "usage: ./build.sh [play|test|sanitize|lint|package]" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,53 @@
+#include "chaos.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+namespace flonk {
+namespace {
+
+std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::strtoull(value, nullptr, 10) : otherwise;
+}
+
+std::string Replay(std::uint64_t seed) {
+  return "replay with FLONK_CHAOS_SEED=" + std::to_string(seed) +
+         " app_tests --gtest_filter=ChaosTest.*";
+}
+
+// A slice of seeds: FLONK_CHAOS_FIRST and FLONK_CHAOS_RUNS choose it, FLONK_CHAOS_SEED
+// replays a single one.
+TEST(ChaosTest, RandomRunsKeepEveryRule) {
+  const char* one = std::getenv("FLONK_CHAOS_SEED");
+  const std::uint64_t first =
+      one ? FromEnvironment("FLONK_CHAOS_SEED", 0) : FromEnvironment("FLONK_CHAOS_FIRST", 1);
+  const std::uint64_t runs = one ? 1 : FromEnvironment("FLONK_CHAOS_RUNS", 60);
+  double seconds = 0;
+  int reached[kParts] = {}, statuses[2] = {}, games = 0, victories = 0;
+  for (std::uint64_t seed = first; seed < first + runs; ++seed) {
+    const ChaosOutcome outcome = RunChaos({.seed = seed});
+    ASSERT_EQ(outcome.failure, "") << "seed " << seed << ": " << Replay(seed);
+    seconds += outcome.virtualSeconds;
+    for (int p = 0; p < kParts; ++p) reached[p] += outcome.reached[p];
+    ++statuses[outcome.status];
+    games += outcome.games;
+    victories += outcome.victories;
+  }
+  std::cout << "chaos: seeds " << first << " to " << first + runs - 1 << ": " << runs << " runs, "
+            << seconds / 3600 << " virtual hours, " << games << " games, " << victories
+            << " victories; runs that reached the title " << reached[2] << ", the menu "
+            << reached[3] << ", a game " << reached[4] << ", a victory " << reached[5]
+            << "; status 0: " << statuses[0] << ", status 1: " << statuses[1] << "\n";
+  // A driver that never gets past the intro tests little.
+  if (runs >= 50) {
+    EXPECT_GT(reached[5], 0);
+    EXPECT_GT(statuses[1], 0);
+  }
+}
+
+}  // namespace
+}  // namespace flonk

@@ -126,8 +126,8 @@ bool ScreenHasText(const Pixels& pixels, std::string_view text) {
 
 // Keys a keyboard can give that the program has a use for somewhere.
 constexpr BiosKey kNamedKeys[] = {
-    Key::Backspace, Key::Tab,    Key::Enter,  Key::Esc,   Key::CtrlC, Key::Home,
-    Key::Up,        Key::PageUp, Key::Left,   Key::Right, Key::End,   Key::Down,
+    Key::Backspace, Key::Tab,    Key::Enter,  Key::Esc,   Key::Ctrl('c'), Key::Home,
+    Key::Up,        Key::PageUp, Key::Left,   Key::Right, Key::End,       Key::Down,
     Key::PageDown,  Key::Insert, Key::Delete, Key::F(1),  Key::F(10)};
 constexpr std::string_view kEntryCharacters = "0123456789.-+eEdD ,";
 
@@ -287,7 +287,7 @@ class ChaosHost : public VirtualHost {
     } else if (pick < 800) {
       Press(at, AnyKey());
     } else if (pick < 860) {
-      Press(at, Key::CtrlC);
+      Press(at, Key::Ctrl('c'));
     } else if (pick < 930) {
       At(at, {HostEvent::Kind::KeyDown});  // a modifier alone
     } else if (pick < 995) {

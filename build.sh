@@ -13,7 +13,7 @@ mode=${1:-play}
 packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev)
 case $mode in
   test|sanitize)
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth)
+    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth imagemagick)
     packages+=(desktop-file-utils appstream man-db file libgif-dev) ;;
   lint) packages=(clang-format) ;;
   package) packages+=(dpkg-dev file) ;;

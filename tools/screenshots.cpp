@@ -16,6 +16,7 @@
 #include "app/program.h"
 #include "game/victory.h"
 #include "host/png_file.h"
+#include "host/screenshot.h"
 #include "host/virtual/virtual_host.h"
 #include "screen/bios_keys.h"
 #include "screen/facility.h"
@@ -25,9 +26,8 @@ namespace flonk {
 namespace {
 
 constexpr Micros kStartTimeOfDay = std::chrono::hours(10);
-// The pictures: 4:3 in whole multiples (five columns by six rows a pixel) for the stills; the
-// animation is smaller, with every third pixel row of the picture a line taller.
-constexpr int kStillWidth = kScreenWidth * 5, kStillHeight = kScreenHeight * 6;
+// The stills are what the screenshot key saves. The animation keeps to the palette, so its 4:3
+// comes from the nearest pixel alone: every third pixel row of the picture is a line taller.
 constexpr int kMovieWidth = 640, kMovieHeight = 480;
 constexpr int kLastFrameHoldCentis = 200;
 const char* const kMovieName = "";
@@ -238,7 +238,7 @@ int Main(const std::string& folder) {
       continue;
     }
     const std::string path = folder + "/" + picture.name + ".png";
-    const std::string error = WritePng(path, FrameToRgb(picture.shown, kStillWidth, kStillHeight));
+    const std::string error = WritePng(path, WindowPicture(picture.shown, Aspect::Vga4x3));
     if (!error.empty()) ok = Fail(path + ": " + error);
   }
   if (movie.empty()) return Fail("no frames of play") ? 0 : 1;

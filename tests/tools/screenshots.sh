@@ -7,7 +7,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$1" "$out"
 for name in intro title menu prompt game victory; do
-  file -b "$out/$name.png" | grep -q '^PNG image data, 1600 x 1200' || {
+  file -b "$out/$name.png" | grep -q '^PNG image data, 1280 x 960' || {
     echo "FAIL: $name.png: $(file -b "$out/$name.png" 2>&1)" >&2
     exit 1
   }

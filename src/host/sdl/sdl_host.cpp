@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <climits>
 #include <ctime>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "host/screenshot.h"
 #include "host/sdl/sdl_keys.h"
 
 namespace flonk {
@@ -152,6 +154,11 @@ void SdlHost::TakeKeyDown(const SDL_Event& event) {
   // Alt held down, repeating, is still the same one key.
   if (IsAltKey(key.scancode)) {
     altDownHeld_ = true;
+    return;
+  }
+  // F12 belongs to the window too: it saves what the window shows and the game never sees it.
+  if (key.scancode == SDL_SCANCODE_F12) {
+    if (event.key.repeat == 0) std::cerr << SaveScreenshotNow(frame_, aspect_) << "\n";
     return;
   }
   DeliverHeldAltDown();

@@ -1,0 +1,73 @@
+#include "host/screenshot.h"
+
+#include <array>
+#include <cstdlib>
+#include <system_error>
+
+#include "host/picture_scaler.h"
+
+namespace flonk {
+
+namespace {
+
+constexpr int kScreenshotWidth = 1280;
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? "" : value;
+}
+
+}  // namespace
+
+Size ScreenshotSize(Aspect aspect) {
+  const Size shape = PictureShape(aspect);
+  return {kScreenshotWidth, kScreenshotWidth * shape.height / shape.width};
+}
+
+RgbImage WindowPicture(const Pixels& frame, Aspect aspect) {
+  const Size size = ScreenshotSize(aspect);
+  const std::vector<std::uint32_t> xrgb = ScalePicture(frame, VgaPalette(), size, aspect);
+  RgbImage image(size.width, size.height, 3);
+  for (std::size_t i = 0; i < xrgb.size(); ++i) {
+    image.bytes[3 * i] = static_cast<std::uint8_t>(xrgb[i] >> 16);
+    image.bytes[3 * i + 1] = static_cast<std::uint8_t>(xrgb[i] >> 8);
+    image.bytes[3 * i + 2] = static_cast<std::uint8_t>(xrgb[i]);
+  }
+  return image;
+}
+
+std::filesystem::path ScreenshotFolder(const std::string& xdgPictures, const std::string& home) {
+  if (!xdgPictures.empty()) return xdgPictures;
+  if (!home.empty()) {
+    const std::filesystem::path pictures = std::filesystem::path(home) / "Pictures";
+    std::error_code error;
+    if (std::filesystem::is_directory(pictures, error)) return pictures;
+  }
+  return ".";
+}
+
+std::string ScreenshotName(const std::tm& local) {
+  std::array<char, 32> name{};
+  std::strftime(name.data(), name.size(), "flonk-%Y%m%d-%H%M%S.png", &local);
+  return name.data();
+}
+
+std::string SaveScreenshot(const Pixels& frame, Aspect aspect, const std::filesystem::path& folder,
+                           const std::tm& local) {
+  const std::filesystem::path path = folder / ScreenshotName(local);
+  const std::string error = WritePng(path.string(), WindowPicture(frame, aspect));
+  if (!error.empty()) {
+    return "flonk: cannot save the screenshot " + path.string() + ": " + error;
+  }
+  return "flonk: screenshot saved to " + path.string();
+}
+
+std::string SaveScreenshotNow(const Pixels& frame, Aspect aspect) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const auto folder = ScreenshotFolder(Environment("XDG_PICTURES_DIR"), Environment("HOME"));
+  return SaveScreenshot(frame, aspect, folder, local);
+}
+
+}  // namespace flonk

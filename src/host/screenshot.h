@@ -1,0 +1,35 @@
+#pragma once
+// The screenshot key: the picture as the window shows it, saved where the user keeps pictures.
+// Everything but the choice of `now` and the environment is pure, for the tests.
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "host/display_rect.h"
+#include "host/png_file.h"
+#include "screen/frame.h"
+
+namespace flonk {
+
+// The saved picture's size: the window's look at 1280 pixels wide.
+Size ScreenshotSize(Aspect aspect);
+
+// The frame as a window of ScreenshotSize shows it, scaled as every window scales it.
+RgbImage WindowPicture(const Pixels& frame, Aspect aspect);
+
+// `xdgPictures` when it is not empty, else `home`/Pictures when that is a folder, else the
+// current folder.
+std::filesystem::path ScreenshotFolder(const std::string& xdgPictures, const std::string& home);
+
+// flonk-YYYYMMDD-HHMMSS.png
+std::string ScreenshotName(const std::tm& local);
+
+// Writes the picture into `folder` and gives the one line for the user: where it went, or why
+// it could not be written.
+std::string SaveScreenshot(const Pixels& frame, Aspect aspect, const std::filesystem::path& folder,
+                           const std::tm& local);
+
+// SaveScreenshot into the folder this process's environment names, at the local time now.
+std::string SaveScreenshotNow(const Pixels& frame, Aspect aspect);
+
+}  // namespace flonk

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The screenshot key in a real window under Xvfb: F12 writes one PNG into the pictures folder
+# whose pixels are those on screen, says where on stderr, and the game never sees the key; a
+# folder that cannot be written gets one line on stderr and the game goes on.
+#   tests/window/screenshot_key.sh path/to/flonk
+set -u
+game=$(realpath "${1:?usage: screenshot_key.sh path/to/flonk}")
+title="Flonk zur Quapp"
+source "$(dirname "$0")/xvfb_display.sh"
+
+# Room for the 1280x960 window of --scale 4, which then shows the picture at the saved size.
+start_xvfb 1600x1200
+
+# Starts the game in an empty folder with XDG_PICTURES_DIR=$1, waits for its window and skips
+# the intro: the title screen then stands still until a key is pressed.
+start_game() {
+  mkdir -p "$work/cwd"
+  (cd "$work/cwd" && exec env XDG_PICTURES_DIR="$1" "$game" --scale 4 2>"$work/stderr") &
+  game_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+  [ -n "$window" ] || { fail "no window titled '$title' appeared: $(cat "$work/stderr")"; return 1; }
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+  xdotool key Escape
+  sleep 0.5
+}
+
+stop_game() {
+  kill -TERM "$game_pid" 2>/dev/null
+  wait "$game_pid" 2>/dev/null
+  game_pid=""
+}
+
+# How many pixels of two pictures of the same size differ.
+differing() {
+  compare -metric AE "$1" "$2" null: 2>&1
+}
+
+mkdir -p "$work/pictures"
+if start_game "$work/pictures"; then
+  import -window "$window" "$work/before.png"
+  xdotool key F12
+  sleep 0.5
+  import -window "$window" "$work/after.png"
+  shots=("$work"/pictures/flonk-*.png)
+  if [ ${#shots[@]} -ne 1 ] || [ ! -f "${shots[0]}" ]; then
+    fail "F12 wrote $(ls "$work/pictures" | wc -l) files: $(ls "$work/pictures")"
+  else
+    shot=${shots[0]}
+    [[ $(basename "$shot") =~ ^flonk-[0-9]{8}-[0-9]{6}\.png$ ]] || fail "file name $(basename "$shot")"
+    size=$(identify -format '%wx%h' "$shot")
+    [ "$size" = 1280x960 ] || fail "the screenshot is $size, not 1280x960"
+    diff=$(differing "$work/before.png" "$shot")
+    [ "$diff" = 0 ] || fail "$diff pixels of the screenshot differ from the window"
+  fi
+  [ "$(cat "$work/stderr")" = "flonk: screenshot saved to ${shots[0]}" ] ||
+    fail "stderr after F12: $(cat "$work/stderr")"
+  # The title waits for a key and would print its next line at once: F12 is not one.
+  diff=$(differing "$work/before.png" "$work/after.png")
+  [ "$diff" = 0 ] || fail "the game saw F12: $diff pixels changed"
+  [ -z "$(ls -A "$work/cwd")" ] || fail "files written in the current folder: $(ls -A "$work/cwd")"
+  stop_game
+fi
+
+# A file where the folder should be: not even root can write there.
+echo "in the way" >"$work/not-a-folder"
+if start_game "$work/not-a-folder"; then
+  xdotool key F12
+  sleep 0.5
+  lines=$(wc -l <"$work/stderr")
+  if [ "$lines" -ne 1 ] ||
+    ! grep -q "^flonk: cannot save the screenshot $work/not-a-folder/flonk-.*\.png: " "$work/stderr"; then
+    fail "unwritable folder: stderr was: $(cat "$work/stderr")"
+  fi
+  # The game goes on: a key starts the title's letters, which changes the picture.
+  import -window "$window" "$work/before.png"
+  xdotool key space
+  sleep 1
+  import -window "$window" "$work/after.png"
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended after a failed screenshot"
+  [ "$(differing "$work/before.png" "$work/after.png")" != 0 ] ||
+    fail "the game did not go on after a failed screenshot"
+  stop_game
+fi
+
+[ "$failures" -eq 0 ] && echo "PASS"
+exit $((failures > 0))

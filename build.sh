@@ -11,7 +11,7 @@ mode=${1:-play}
 
 packages=(cmake make g++ pkg-config libsdl2-dev)
 case $mode in
-  test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth) ;;
+  test|sanitize) packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth python3) ;;
   lint) packages=(clang-format) ;;
 esac
 missing=()

@@ -6,23 +6,7 @@
 set -u
 game=${1:?usage: xvfb_window.sh path/to/flonk}
 title="Flonk zur Quapp"
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-
-cleanup() {
-  [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/virtual_display.sh"
 
 # Close requests and screen reads through Xlib itself, where Python is at hand: the close
 # request is the one a window manager sends (WM_DELETE_WINDOW), and "lit" counts the pixels of
@@ -79,17 +63,6 @@ elif command == "lit":
 PY
 have_python=false
 command -v python3 >/dev/null && have_python=true
-
-# An X server on a display number it picks itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
 # Starts the game and waits for its window; sets game_pid and window.
 start_game() {

@@ -14,7 +14,7 @@ packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev)
 case $mode in
   test|sanitize)
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth imagemagick)
-    packages+=(desktop-file-utils appstream man-db file libgif-dev) ;;
+    packages+=(desktop-file-utils appstream man-db file libgif-dev python3) ;;
   lint) packages=(clang-format) ;;
   package) packages+=(dpkg-dev file) ;;
 esac

@@ -1,0 +1,186 @@
+#!/usr/bin/env python3
+"""What the game's window costs, screen by screen, under a private Xvfb.
+
+Starts each given build of the game in turn on an X server of its own, walks it through the
+screens with key presses (intro, title waiting, letters wandering, main menu, a game left idle,
+the window unmapped) and prints, for each screen and build side by side: the CPU share of the
+whole process and of its main thread, presents per second, resident memory and threads; and
+once per build the time from start to the first present.
+
+    tools/measure_window.py [--seconds 15] [--screen 1280x1024] [--option=--scale=1] BUILD...
+
+BUILD is the path of a game binary, optionally preceded by environment settings for it, comma
+separated: FLONK_PRESENT=gpu,build/src/app/flonk. Presents are counted by a small library
+preloaded into the game that counts its calls of SDL's present functions; nothing in the game
+itself is needed, so any build can be measured.
+"""
+import argparse
+import mmap
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+COUNTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "present_counter.c")
+
+TITLE = "Flonk zur Quapp"
+TICKS = os.sysconf("SC_CLK_TCK")
+
+# Each screen: the keys that lead to it from the one before, and whether the window is to be
+# unmapped while it is measured.
+SCREENS = [
+    ("intro", [], False),
+    ("title waiting", ["Escape"], False),
+    ("letters wandering", ["space"], False),
+    ("menu", ["Escape"], False),
+    ("game idle", ["1", "5", "Return"], False),
+    ("hidden (game)", [], True),
+]
+
+
+def cpu_seconds(pid, tid=None):
+    path = f"/proc/{pid}/stat" if tid is None else f"/proc/{pid}/task/{tid}/stat"
+    with open(path) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS  # utime, stime
+
+
+def status(pid, key):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith(key + ":"):
+                return int(line.split()[1])
+    return 0
+
+
+def run(cmd, **kw):
+    return subprocess.run(cmd, check=True, capture_output=True, text=True, **kw).stdout.strip()
+
+
+class Xserver:
+    def __init__(self, screen, work):
+        read, write = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", screen + "x24", "-nolisten", "tcp"],
+            pass_fds=[write], stderr=open(os.path.join(work, "xvfb.log"), "w"))
+        os.close(write)
+        with os.fdopen(read) as f:
+            self.display = ":" + f.readline().strip()
+
+    def stop(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def measure_build(spec, args, counter_so, work):
+    *settings, binary = spec.split(",")
+    env = dict(os.environ)
+    for setting in settings:
+        name, value = setting.split("=", 1)
+        env[name] = value
+    server = Xserver(args.screen, work)
+    env["DISPLAY"] = server.display
+    env.pop("WAYLAND_DISPLAY", None)
+    env.pop("SDL_VIDEODRIVER", None)
+    env["SDL_AUDIODRIVER"] = "dummy"
+    presents_file = os.path.join(work, "presents")
+    with open(presents_file, "wb") as f:
+        f.write(b"\0" * 16)
+    env["MEASURE_PRESENTS"] = presents_file
+    env["LD_PRELOAD"] = counter_so
+    xenv = {"DISPLAY": server.display, "PATH": os.environ["PATH"]}
+
+    results = {}
+    started = time.monotonic_ns()
+    game = subprocess.Popen([binary] + args.option, env=env, stdout=subprocess.DEVNULL,
+                            stderr=open(os.path.join(work, "game.log"), "w"))
+    try:
+        fd = os.open(presents_file, os.O_RDONLY)
+        shared = mmap.mmap(fd, 16, mmap.MAP_SHARED, mmap.PROT_READ)
+        os.close(fd)
+        window = run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                      f"^{TITLE}$"], env=xenv).splitlines()[0]
+        while struct.unpack("QQ", shared[:16])[0] == 0:
+            time.sleep(0.001)
+        results["first present (ms)"] = (struct.unpack("QQ", shared[:16])[1] - started) / 1e6
+        run(["xdotool", "windowfocus", "--sync", window], env=xenv)
+        for name, keys, unmap in SCREENS:
+            for key in keys:
+                run(["xdotool", "key", key], env=xenv)
+                time.sleep(0.3)
+            if unmap:
+                run(["xdotool", "windowunmap", "--sync", window], env=xenv)
+            time.sleep(args.settle)
+            if game.poll() is not None:
+                sys.exit(f"{binary} ended early at '{name}'; see {work}/game.log")
+            presents0 = struct.unpack("QQ", shared[:16])[0]
+            whole0, main0, t0 = cpu_seconds(game.pid), cpu_seconds(game.pid, game.pid), time.monotonic()
+            time.sleep(args.seconds)
+            whole1, main1, t1 = cpu_seconds(game.pid), cpu_seconds(game.pid, game.pid), time.monotonic()
+            presents1 = struct.unpack("QQ", shared[:16])[0]
+            span = t1 - t0
+            results[name] = {
+                "cpu": 100 * (whole1 - whole0) / span,
+                "main": 100 * (main1 - main0) / span,
+                "presents/s": (presents1 - presents0) / span,
+                "rss (MB)": status(game.pid, "VmRSS") / 1024,
+                "threads": status(game.pid, "Threads"),
+            }
+            if unmap:
+                before = struct.unpack("QQ", shared[:16])[0]
+                run(["xdotool", "windowmap", "--sync", window], env=xenv)
+                time.sleep(0.5)
+                results["presents on showing again"] = struct.unpack("QQ", shared[:16])[0] - before
+    finally:
+        game.send_signal(signal.SIGTERM)
+        try:
+            game.wait(10)
+        except subprocess.TimeoutExpired:
+            game.kill()
+        server.stop()
+    return results
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("builds", nargs="+", metavar="BUILD")
+    parser.add_argument("--seconds", type=float, default=15, help="measured time per screen")
+    parser.add_argument("--settle", type=float, default=1.5,
+                        help="time a screen is left alone before it is measured")
+    parser.add_argument("--screen", default="1280x1024", help="size of the virtual screen")
+    parser.add_argument("--option", action="append", default=[],
+                        help="an option for the game, e.g. --option=--scale=1")
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool", "cc"):
+        if shutil.which(tool) is None:
+            sys.exit(f"{tool} is needed")
+
+    with tempfile.TemporaryDirectory() as work:
+        counter_so = os.path.join(work, "present_counter.so")
+        run(["cc", "-shared", "-fPIC", "-O2", "-o", counter_so, COUNTER, "-ldl"])
+        columns = [(spec, measure_build(spec, args, counter_so, work)) for spec in args.builds]
+
+    width = max(44, *(len(spec) + 2 for spec, _ in columns))
+    print(f"{'':<28}" + "".join(f"{spec:>{width}}" for spec, _ in columns))
+    print(f"{'':<28}" + f"{'cpu% / main% / presents/s / MB / threads':>{width}}" * len(columns))
+    for name, _, _ in SCREENS:
+        row = f"{name:<28}"
+        for _, r in columns:
+            m = r[name]
+            cell = (f"{m['cpu']:.2f} / {m['main']:.2f} / {m['presents/s']:.1f} / "
+                    f"{m['rss (MB)']:.1f} / {m['threads']}")
+            row += f"{cell:>{width}}"
+        print(row)
+    for key in ("first present (ms)", "presents on showing again"):
+        row = f"{key:<28}"
+        for _, r in columns:
+            row += f"{r[key]:>{width}.0f}"
+        print(row)
+
+
+if __name__ == "__main__":
+    main()

@@ -13,10 +13,14 @@ constexpr Sint16 kLevel = 6000;  // a square wave is loud; well below full scale
 }  // namespace
 
 SdlBeeper::~SdlBeeper() {
-  if (device_ != 0) {
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
+  Close();
+}
+
+void SdlBeeper::Close() {
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_ = 0;
 }
 
 bool SdlBeeper::Open() {
@@ -47,6 +51,12 @@ bool SdlBeeper::Open() {
 
 void SdlBeeper::Beep() {
   if (!Open()) return;
+  if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
+    // Unplugged or taken by the system: the rest of the run is silent.
+    errors_.Report("the sound device");
+    Close();
+    return;
+  }
   // One tone at a time: a key held against a full buffer must not pile tones up.
   if (SDL_GetQueuedAudioSize(device_) > 0) return;
   const int count = rate_ * kToneMillis / 1000;
@@ -55,7 +65,8 @@ void SdlBeeper::Beep() {
     const bool high = (static_cast<long long>(i) * kToneHz * 2 / rate_) % 2 == 0;
     samples[static_cast<std::size_t>(i)] = high ? kLevel : static_cast<Sint16>(-kLevel);
   }
-  SDL_QueueAudio(device_, samples.data(), static_cast<Uint32>(samples.size() * sizeof(Sint16)));
+  const auto bytes = static_cast<Uint32>(samples.size() * sizeof(Sint16));
+  errors_.Failed(SDL_QueueAudio(device_, samples.data(), bytes), "SDL_QueueAudio");
 }
 
 }  // namespace flonk

@@ -10,6 +10,7 @@
 
 #include "host/display_rect.h"
 #include "host/sdl/sdl_beep.h"
+#include "host/sdl/sdl_errors.h"
 #include "host/sdl/sdl_presenter.h"
 #include "host/sdl/sdl_video.h"
 #include "screen/host.h"
@@ -52,6 +53,8 @@ class SdlHost final : public Host {
   void Redraw();
   bool Presentable() const { return pending_ && !hidden_; }
 
+  SdlErrors errors_;  // before everything that reports to it
+
   // The clock: the time of day once, at the origin of a steady clock.
   std::chrono::steady_clock::time_point origin_;
   Micros startTimeOfDay_{0};
@@ -74,7 +77,7 @@ class SdlHost final : public Host {
   std::int32_t textKey_ = 0;
   std::uint16_t textMod_ = 0;
 
-  SdlBeeper beeper_;
+  SdlBeeper beeper_{errors_};
 };
 
 }  // namespace flonk

@@ -28,7 +28,8 @@ class SdlBeeperWithoutDevice : public testing::Test {
 TEST_F(SdlBeeperWithoutDevice, BeepsSilentlyAndLetsTheSoundSystemGo) {
   testing::internal::CaptureStderr();
   {
-    SdlBeeper beeper;
+    SdlErrors errors;
+    SdlBeeper beeper(errors);
     beeper.Beep();
     beeper.Beep();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);

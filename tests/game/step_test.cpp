@@ -60,26 +60,40 @@ INSTANTIATE_TEST_SUITE_P(
                     BoundCase{"LeftInTheMiddle", 156, 101, Key::Left, 145, 101}),
     CaseName<BoundCase>);
 
-class IgnoredKeyTest : public GameTest, public testing::WithParamInterface<BiosKey> {};
+struct IgnoredKey {
+  const char* name;
+  BiosKey key;
+};
+
+void PrintTo(const IgnoredKey& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class IgnoredKeyTest : public GameTest, public testing::WithParamInterface<IgnoredKey> {};
 
 TEST_P(IgnoredKeyTest, IsTakenAndDropped) {
   FillWithJunk();
   PlaceMarker(156, 101);
-  Press(GetParam());
+  Press(GetParam().key);
   MoveMarker(machine.screen, state);
-  EXPECT_EQ(state.KeyText, GetParam().Text());
+  EXPECT_EQ(state.KeyText, GetParam().key.Text());
   EXPECT_TRUE(machine.screen.Keys().Empty());
   EXPECT_EQ(state.MarkerX, 156);
   EXPECT_EQ(state.MarkerY, 101);
   EXPECT_EQ(CountColour(Screen(), kJunkColour), kScreenWidth * kScreenHeight);
 }
 
-// Esc, Enter, a letter, a digit, the letter whose code is the down arrow's scan code, F1,
-// Home, PgDn and Ins.
 INSTANTIATE_TEST_SUITE_P(Keys, IgnoredKeyTest,
-                         testing::Values(Key::Esc, Key::Enter, BiosKey{'a', 0}, BiosKey{'5', 0},
-                                         BiosKey{'P', 0}, Key::F(1), Key::Home, Key::PageDown,
-                                         Key::Insert));
+                         testing::Values(IgnoredKey{"Esc", Key::Esc},
+                                         IgnoredKey{"Enter", Key::Enter},
+                                         IgnoredKey{"Letter", Key::Character('a')},
+                                         IgnoredKey{"Digit", Key::Character('5')},
+                                         // The letter whose code is the down arrow's scan code.
+                                         IgnoredKey{"LetterP", Key::Character('P')},
+                                         IgnoredKey{"F1", Key::F(1)}, IgnoredKey{"Home", Key::Home},
+                                         IgnoredKey{"PageDown", Key::PageDown},
+                                         IgnoredKey{"Insert", Key::Insert}),
+                         CaseName<IgnoredKey>);
 
 TEST_F(MarkerTest, TakesOneKeyPerStepInTypedOrder) {
   PlaceMarker(2, 2);

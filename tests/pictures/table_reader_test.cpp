@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "machine.h"
 #include "screen/cp437.h"
 #include "screen/font.h"
@@ -246,11 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase::Read::Number},
         MalformedCase{"an exponent", "1e5", 0, MalformedCase::Read::Number},
         MalformedCase{"a sign alone", "-", 0, MalformedCase::Read::Number}),
-    [](const testing::TestParamInfo<MalformedCase>& param) {
-      std::string name;
-      for (const char ch : std::string_view(param.param.name)) name += ch == ' ' ? '_' : ch;
-      return name;
-    });
+    CaseName<MalformedCase>);
 
 TEST_F(TableReaderTest, NumberTooLargeForSinglePrecisionIsAnOverflow) {
   const std::string huge = "1" + std::string(40, '0');

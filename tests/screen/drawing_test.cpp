@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "screen_fixture.h"
 
 namespace flonk {
@@ -65,7 +66,7 @@ TEST_F(DrawingTest, ClearScreenWithViewportClearsOnlyItsInside) {
 
 TEST_F(DrawingTest, ClearScreenKnowsAViewportByItsSettingNotItsSize) {
   const struct {
-    const char* what;
+    const char* name;
     void (*after)(ScreenFacility&);  // following SetViewport(0, 0, 319, 199)
     TextCursor cursor;
   } cases[] = {
@@ -83,13 +84,13 @@ TEST_F(DrawingTest, ClearScreenKnowsAViewportByItsSettingNotItsSize) {
 
     machine.screen.ClearScreen();
 
-    EXPECT_TRUE(AllColour(Px(machine), 0, 0, 319, 199, 0)) << c.what;
-    EXPECT_EQ(machine.screen.Cursor(), c.cursor) << c.what;
+    EXPECT_TRUE(AllColour(Px(machine), 0, 0, 319, 199, 0)) << c.name;
+    EXPECT_EQ(machine.screen.Cursor(), c.cursor) << c.name;
   }
 }
 
 struct PlotCase {
-  const char* what;
+  const char* name;
   float x, y, colour;
   int screenX, screenY, shown;
 };
@@ -108,14 +109,14 @@ class PlotPixelTest : public ScreenTest, public testing::WithParamInterface<Plot
 TEST_P(PlotPixelTest, SetsOnePixel) {
   const PlotCase& c = GetParam();
   m.screen.PlotPixel(c.x, c.y, c.colour);
-  EXPECT_EQ(PixelAt(Px(m), c.screenX, c.screenY), c.shown) << c.what;
-  EXPECT_EQ(CountColour(Px(m), 0), kScreenWidth * kScreenHeight - 1) << c.what;
+  EXPECT_EQ(PixelAt(Px(m), c.screenX, c.screenY), c.shown) << c.name;
+  EXPECT_EQ(CountColour(Px(m), 0), kScreenWidth * kScreenHeight - 1) << c.name;
   // The host has it by the time the program next looks at the keyboard.
   m.screen.ReadKey();
   EXPECT_EQ(m.host.Shown(), Px(m));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PlotPixelTest, testing::ValuesIn(kPlotCases));
+INSTANTIATE_TEST_SUITE_P(Table, PlotPixelTest, testing::ValuesIn(kPlotCases), CaseName<PlotCase>);
 
 TEST_F(DrawingTest, PlotPixelIsRelativeToTheViewportAndSkipsWhatLiesOutside) {
   m.screen.SetViewport(60, 50, 260, 150);
@@ -139,7 +140,7 @@ TEST_F(DrawingTest, PlotPixelOffTheScreenIsSkipped) {
 }
 
 struct LineCase {
-  const char* what;
+  const char* name;
   float x1, y1, x2, y2;
   std::initializer_list<std::string_view> picture;  // from (0, 0)
 };
@@ -161,10 +162,10 @@ class DrawLineTest : public ScreenTest, public testing::WithParamInterface<LineC
 TEST_P(DrawLineTest, DrawsTheLine) {
   const LineCase& c = GetParam();
   m.screen.DrawLine(c.x1, c.y1, c.x2, c.y2, 14);
-  EXPECT_TRUE(ScreenShows(Px(m), 0, 0, c.picture)) << c.what;
+  EXPECT_TRUE(ScreenShows(Px(m), 0, 0, c.picture)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DrawLineTest, testing::ValuesIn(kLineCases));
+INSTANTIATE_TEST_SUITE_P(Table, DrawLineTest, testing::ValuesIn(kLineCases), CaseName<LineCase>);
 
 TEST_F(DrawingTest, DrawLineIsClippedToTheViewport) {
   m.screen.SetViewport(10, 10, 13, 12);
@@ -228,7 +229,7 @@ TEST_F(DrawingTest, FillBoxOffTheScreenChangesNothing) {
 }
 
 struct ViewportCase {
-  const char* what;
+  const char* name;
   float x1, y1, x2, y2;
   Viewport expected;
 };
@@ -246,11 +247,12 @@ class SetViewportTest : public ScreenTest, public testing::WithParamInterface<Vi
 TEST_P(SetViewportTest, TakesTheRectangleBetweenTheCorners) {
   const ViewportCase& c = GetParam();
   m.screen.SetViewport(c.x1, c.y1, c.x2, c.y2);
-  EXPECT_EQ(m.screen.CurrentViewport(), c.expected) << c.what;
-  EXPECT_TRUE(AllColour(Px(m), 0, 0, 319, 199, 0)) << c.what;
+  EXPECT_EQ(m.screen.CurrentViewport(), c.expected) << c.name;
+  EXPECT_TRUE(AllColour(Px(m), 0, 0, 319, 199, 0)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SetViewportTest, testing::ValuesIn(kViewportCases));
+INSTANTIATE_TEST_SUITE_P(Table, SetViewportTest, testing::ValuesIn(kViewportCases),
+                         CaseName<ViewportCase>);
 
 TEST_F(DrawingTest, ViewportBorderLiesOnePixelOutsideAndLeavesTheInside) {
   m.screen.FillBox(0, 0, 319, 199, 9);
@@ -294,7 +296,7 @@ TEST_F(DrawingTest, ResetViewportGivesBackTheWholeScreen) {
 }
 
 struct BadViewportCase {
-  const char* what;
+  const char* name;
   float x1, y1, x2, y2;
 };
 
@@ -311,11 +313,12 @@ TEST_P(BadViewportTest, StopsTheProgram) {
   const BadViewportCase& c = GetParam();
   EXPECT_TRUE(StopsWith([&] { m.screen.SetViewport(c.x1, c.y1, c.x2, c.y2, 14); },
                         "Unzulässiger Funktionsaufruf"))
-      << c.what;
-  EXPECT_EQ(CountColour(Px(m), 14), 0) << c.what;
+      << c.name;
+  EXPECT_EQ(CountColour(Px(m), 14), 0) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadViewportTest, testing::ValuesIn(kBadViewports));
+INSTANTIATE_TEST_SUITE_P(Table, BadViewportTest, testing::ValuesIn(kBadViewports),
+                         CaseName<BadViewportCase>);
 
 }  // namespace
 }  // namespace flonk

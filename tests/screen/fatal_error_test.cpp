@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "case_name.h"
 #include "screen_fixture.h"
 
 namespace flonk {
@@ -31,6 +32,7 @@ class FatalErrorTest : public ScreenTest {
 };
 
 struct MessageCase {
+  const char* name;
   int number;
   const char* utf8Message;
 };
@@ -45,12 +47,14 @@ TEST_P(FatalMessageTest, ReportsTheMessageModuleAndPlaceAndEndsWithAnError) {
   EXPECT_EQ(Where(Report(c.utf8Message)), 3u * 40u) << ScreenText();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FatalMessageTest,
-                         testing::Values(MessageCase{2, "Syntaxfehler"},
-                                         MessageCase{4, "Außerhalb von DATA"},
-                                         MessageCase{5, "Unzulässiger Funktionsaufruf"},
-                                         MessageCase{6, "Überlauf"},
-                                         MessageCase{13, "Unverträgliche Datentypen"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, FatalMessageTest,
+    testing::Values(MessageCase{"SyntaxError", 2, "Syntaxfehler"},
+                    MessageCase{"OutOfData", 4, "Außerhalb von DATA"},
+                    MessageCase{"IllegalFunctionCall", 5, "Unzulässiger Funktionsaufruf"},
+                    MessageCase{"Overflow", 6, "Überlauf"},
+                    MessageCase{"TypeMismatch", 13, "Unverträgliche Datentypen"}),
+    CaseName<MessageCase>);
 
 TEST_F(FatalErrorTest, TheCodeLocationIsEightHexadecimalDigitsWithAColon) {
   Raise(13);
@@ -69,7 +73,7 @@ TEST_F(FatalErrorTest, TheCodeLocationIsEightHexadecimalDigitsWithAColon) {
 }
 
 struct PlaceCase {
-  const char* what;
+  const char* name;
   int row, column;
   std::string printed;  // at the place, before the error
   int reportRow;        // the row the report starts on
@@ -84,7 +88,7 @@ TEST_P(FatalPlaceTest, StartsTheReportOnTheRowBelowTheCursor) {
   Raise(5);
   EXPECT_EQ(Where(Report("Unzulässiger Funktionsaufruf")),
             static_cast<std::size_t>(40 * (c.reportRow - 1)))
-      << c.what << "\n"
+      << c.name << "\n"
       << ScreenText();
 }
 
@@ -92,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Table, FatalPlaceTest,
                          testing::Values(PlaceCase{"in the middle of a row", 5, 10, "Hallo", 6},
                                          PlaceCase{"at the start of a row", 5, 1, "", 6},
                                          PlaceCase{"past the last column", 5, 1,
-                                                   std::string(40, 'x'), 6}));
+                                                   std::string(40, 'x'), 6}),
+                         CaseName<PlaceCase>);
 
 TEST_F(FatalErrorTest, AfterALineEndTheReportLeavesTheRowOfTheCursorEmpty) {
   m.screen.PrintText("Wilkommen!");

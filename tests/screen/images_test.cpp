@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "case_name.h"
 #include "screen_fixture.h"
 
 namespace flonk {
@@ -153,7 +154,7 @@ TEST_F(ViewportPutTest, IsNotClippedAtTheTopLeft) {
 }
 
 struct BadPut {
-  const char* what;
+  const char* name;
   float x, y;
 };
 
@@ -172,11 +173,11 @@ TEST_P(BadPutTest, StopsTheProgram) {
   const BadPut& c = GetParam();
   EXPECT_TRUE(StopsWith([&] { m.screen.PutImage(c.x, c.y, square, PutAction::Copy); },
                         "Unzulässiger Funktionsaufruf"))
-      << c.what;
-  EXPECT_EQ(PixelAt(Px(m), 60, 50), 0) << c.what;
+      << c.name;
+  EXPECT_EQ(PixelAt(Px(m), 60, 50), 0) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, BadPutTest, testing::ValuesIn(kBadPuts));
+INSTANTIATE_TEST_SUITE_P(Table, BadPutTest, testing::ValuesIn(kBadPuts), CaseName<BadPut>);
 
 TEST_F(ImagesTest, PutImageOfABufferShorterThanItsFieldsStopsTheProgram) {
   SpriteImage image = SpriteImage::ForSize(2, 2);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "case_name.h"
 #include "screen/number_text.h"
 #include "screen_fixture.h"
 
@@ -94,6 +95,7 @@ TEST_F(TextTest, RowTwentyFiveTakesText) {
 }
 
 struct ColourCase {
+  const char* name;
   float colour;
   int taken;
 };
@@ -106,22 +108,35 @@ TEST_P(TextColourTest, TakesColoursFrom0To255) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextColourTest,
-                         testing::Values(ColourCase{0, 0}, ColourCase{14, 14}, ColourCase{255, 255},
-                                         ColourCase{254.5f, 254}, ColourCase{-0.5f, 0},
-                                         ColourCase{255.4f, 255}));
+                         testing::Values(ColourCase{"0", 0, 0}, ColourCase{"14", 14, 14},
+                                         ColourCase{"255", 255, 255},
+                                         ColourCase{"254.5 to the even 254", 254.5f, 254},
+                                         ColourCase{"-0.5 to 0", -0.5f, 0},
+                                         ColourCase{"255.4 to 255", 255.4f, 255}),
+                         CaseName<ColourCase>);
 
-class BadTextColourTest : public ScreenTest, public testing::WithParamInterface<float> {};
+struct BadColour {
+  const char* name;
+  float colour;
+};
+
+class BadTextColourTest : public ScreenTest, public testing::WithParamInterface<BadColour> {};
 
 TEST_P(BadTextColourTest, StopsTheProgram) {
-  EXPECT_TRUE(
-      StopsWith([&] { m.screen.SetTextColour(GetParam()); }, "Unzulässiger Funktionsaufruf"));
+  EXPECT_TRUE(StopsWith([&] { m.screen.SetTextColour(GetParam().colour); },
+                        "Unzulässiger Funktionsaufruf"));
   EXPECT_EQ(m.screen.TextColour(), 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadTextColourTest,
-                         testing::Values(-1.0f, 256.0f, 255.5f, 1000.0f, -32768.0f));
+                         testing::Values(BadColour{"-1", -1.0f}, BadColour{"256", 256.0f},
+                                         BadColour{"255.5 to the even 256", 255.5f},
+                                         BadColour{"1000", 1000.0f},
+                                         BadColour{"-32768", -32768.0f}),
+                         CaseName<BadColour>);
 
 struct PositionCase {
+  const char* name;
   float row, column;
   TextCursor cursor;
 };
@@ -134,10 +149,12 @@ TEST_P(TextPositionTest, MovesTheCursor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, TextPositionTest,
-                         testing::Values(PositionCase{1, 1, {1, 1}}, PositionCase{25, 40, {25, 40}},
-                                         PositionCase{12, 17, {12, 17}},
-                                         PositionCase{2.5f, 3.5f, {2, 4}},
-                                         PositionCase{0.6f, 40.4f, {1, 40}}));
+                         testing::Values(PositionCase{"top left", 1, 1, {1, 1}},
+                                         PositionCase{"bottom right", 25, 40, {25, 40}},
+                                         PositionCase{"inside", 12, 17, {12, 17}},
+                                         PositionCase{"halves to even", 2.5f, 3.5f, {2, 4}},
+                                         PositionCase{"nearest", 0.6f, 40.4f, {1, 40}}),
+                         CaseName<PositionCase>);
 
 TEST_F(TextTest, RowOnlyKeepsTheColumn) {
   m.screen.SetTextPosition(3, 17);
@@ -153,7 +170,7 @@ TEST_F(TextTest, RowOnlyAfterALineEndStartsAtColumnOne) {
 }
 
 struct BadPosition {
-  const char* what;
+  const char* name;
   float row, column;
 };
 
@@ -164,7 +181,7 @@ TEST_P(BadTextPositionTest, StopsTheProgram) {
   m.screen.SetTextPosition(5, 5);
   EXPECT_TRUE(
       StopsWith([&] { m.screen.SetTextPosition(c.row, c.column); }, "Unzulässiger Funktionsaufruf"))
-      << c.what;
+      << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadTextPositionTest,
@@ -172,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BadTextPositionTest,
                                          BadPosition{"column 0", 1, 0},
                                          BadPosition{"column 41", 1, 41},
                                          BadPosition{"row 0.5", 0.5f, 1},
-                                         BadPosition{"row -1", -1, 10}));
+                                         BadPosition{"row -1", -1, 10}),
+                         CaseName<BadPosition>);
 
 TEST_F(TextTest, RowOnlyOutsideTheGridStopsTheProgram) {
   for (const float row : {0.0f, 26.0f}) {
@@ -266,6 +284,7 @@ TEST_F(TextTest, TextOnRow24IsScrolledUpByALineEnd) {
 }
 
 struct NumberCase {
+  const char* name;
   float value;
   const char* printed;
 };
@@ -284,10 +303,12 @@ TEST_P(PrintNumberTest, PrintsTheNumberTextAndABlank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PrintNumberTest,
-                         testing::Values(NumberCase{7, " 7 "}, NumberCase{42, " 42 "},
-                                         NumberCase{0.5f, " .5 "}, NumberCase{-2.5f, "-2.5 "},
-                                         NumberCase{12345678, " 1.234568E+07 "},
-                                         NumberCase{0, " 0 "}));
+                         testing::Values(NumberCase{"7", 7, " 7 "}, NumberCase{"42", 42, " 42 "},
+                                         NumberCase{"0.5", 0.5f, " .5 "},
+                                         NumberCase{"-2.5", -2.5f, "-2.5 "},
+                                         NumberCase{"12345678", 12345678, " 1.234568E+07 "},
+                                         NumberCase{"0", 0, " 0 "}),
+                         CaseName<NumberCase>);
 
 }  // namespace
 }  // namespace flonk

@@ -57,7 +57,7 @@ class ScreenFacility {
   std::string ReadKey();
   void WaitForKeyPress();
   // Called once a pass by a loop that polls the keys and draws with no wait of its own: it
-  // sleeps out the rest of the pass the port gives such a loop, sooner when a key comes.
+  // sleeps out the rest of a pass of fixed length, and not at all while a key is waiting.
   void PaceKeyLoop();
   float InputNumber(std::string_view cp437Prompt);
   // The clock as it reads now; never waits.

@@ -25,16 +25,10 @@ TEST_F(KeyboardTest, ReadKeyWithNothingQueuedReturnsAtOnce) {
 }
 
 TEST_F(KeyboardTest, ReadKeyGivesOrdinaryAndExtendedKeysInTheOrderTyped) {
-  const struct {
-    BiosKey key;
-    std::string text;
-  } keys[] = {
-      {Key::Up, std::string("\0H", 2)},   {Key::Esc, "\x1b"}, {Key::Character('5'), "5"},
-      {Key::Down, std::string("\0P", 2)}, {Key::Enter, "\r"}, {Key::F(1), std::string("\0;", 2)},
-  };
-  for (const auto& k : keys) m.host.PressAtTick(1, k.key);
+  const BiosKey keys[] = {Key::Up, Key::Esc, Key::Character('5'), Key::Down, Key::Enter, Key::F(1)};
+  for (const BiosKey key : keys) m.host.PressAtTick(1, key);
   m.screen.Delay(std::chrono::milliseconds(100));
-  for (const auto& k : keys) EXPECT_EQ(m.screen.ReadKey(), k.text);
+  for (const BiosKey key : keys) EXPECT_EQ(m.screen.ReadKey(), key.Text());
   EXPECT_EQ(m.screen.ReadKey(), "");
 }
 

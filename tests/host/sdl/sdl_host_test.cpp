@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/bios_keys.h"
+
 namespace flonk {
 namespace {
 
@@ -82,6 +84,11 @@ std::string Describe(const HostEvent& event) {
   return "?";
 }
 
+// What Describe gives for the press of `key`.
+std::string Pressed(BiosKey key) {
+  return Describe({HostEvent::Kind::Key, key.character, key.scan});
+}
+
 // Chooses the driver before the host that is made after it.
 struct Driver {
   explicit Driver(const char* name) { UseDriver(name); }
@@ -119,36 +126,36 @@ TEST_F(SdlHostTest, TranslatesKeyboardEvents) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"an arrow", {KeyDown(SDLK_UP, SDL_SCANCODE_UP)}, {"down", "key 0/72"}},
+      {"an arrow", {KeyDown(SDLK_UP, SDL_SCANCODE_UP)}, {"down", Pressed(Key::Up)}},
       {"a held arrow repeats",
        {KeyDown(SDLK_UP, SDL_SCANCODE_UP), KeyDown(SDLK_UP, SDL_SCANCODE_UP, KMOD_NONE, 1)},
-       {"down", "key 0/72", "down", "key 0/72"}},
-      {"Esc", {KeyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)}, {"down", "key 27/0"}},
+       {"down", Pressed(Key::Up), "down", Pressed(Key::Up)}},
+      {"Esc", {KeyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)}, {"down", Pressed(Key::Esc)}},
       {"a letter comes with its text",
        {KeyDown(SDLK_a, SDL_SCANCODE_A), Text("a")},
-       {"down", "key 97/0"}},
+       {"down", Pressed(Key::Character('a'))}},
       {"an umlaut in code page 437",
        {KeyDown(SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE), Text("ä")},
-       {"down", "key 132/0"}},
+       {"down", Pressed(Key::Character(0x84))}},
       {"a character the code page lacks", {KeyDown(SDLK_e, SDL_SCANCODE_E), Text("€")}, {"down"}},
       {"Shift alone", {KeyDown(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT)}, {"down"}},
       {"Ctrl+C without its text",
        {KeyDown(SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL),
         KeyDown(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), Text("c")},
-       {"down", "down", "key 3/0"}},
+       {"down", "down", Pressed(Key::Ctrl('c'))}},
       {"Alt+letter types nothing",
        {KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), Text("x")},
        {"down"}},
       {"AltGr still types",
        {KeyDown(SDLK_q, SDL_SCANCODE_Q, KMOD_RALT), Text("@")},
-       {"down", "key 64/0"}},
+       {"down", Pressed(Key::Character('@'))}},
       {"a right Alt that is no AltGr types nothing",
        {KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_RALT), Text("x")},
        {"down"}},
       {"text after Alt is typed again once Alt is up",
        {KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), Text("x"), KeyDown(SDLK_y, SDL_SCANCODE_Y),
         Text("y")},
-       {"down", "down", "key 121/0"}},
+       {"down", "down", Pressed(Key::Character('y'))}},
       {"Alt+Enter belongs to the window",
        {KeyDown(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT), Text("\r")},
        {}},
@@ -169,7 +176,7 @@ TEST_F(SdlHostTest, TranslatesKeyboardEvents) {
        {"down", "down"}},
       {"Alt goes down before an arrow it is held with",
        {AltDown(), KeyDown(SDLK_UP, SDL_SCANCODE_UP, KMOD_LALT)},
-       {"down", "down", "key 0/72"}},
+       {"down", "down", Pressed(Key::Up)}},
       {"Alt+Enter after Alt+another key",
        {AltDown(), KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), AltEnter(), AltUp()},
        {"down", "down"}},

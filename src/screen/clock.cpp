@@ -6,6 +6,7 @@ namespace flonk {
 
 namespace {
 constexpr std::int64_t kMicrosPerSecond = 1'000'000;
+
 // Ticks per microsecond as a fraction in lowest terms, 59659 / 3276800000. Splitting a time
 // into whole denominators and the rest keeps every product below 2^48, so that the arithmetic
 // stays exact for any uptime a 64-bit microsecond count can hold.

@@ -3,13 +3,17 @@
 // player who steers at the circle once a tick until the catch. Writes PNG pictures of chosen
 // moments and an animated GIF of the play.
 //   screenshots OUTPUT_FOLDER
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -140,8 +144,14 @@ bool Fail(const std::string& what) {
 bool WriteGif(const std::string& path, const std::vector<const Pixels*>& frames,
               const std::vector<Micros>& times) {
   int error = 0;
-  GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
-  if (gif == nullptr) return Fail(path + ": " + GifErrorString(error));
+  // Opened here rather than by giflib, which would make the file readable by its owner alone.
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  if (file < 0) return Fail(path + ": " + std::strerror(errno));
+  GifFileType* gif = EGifOpenFileHandle(file, &error);
+  if (gif == nullptr) {
+    close(file);
+    return Fail(path + ": " + GifErrorString(error));
+  }
   GifColorType colours[256];
   const Palette& palette = VgaPalette();
   for (std::size_t i = 0; i < palette.size(); ++i) {

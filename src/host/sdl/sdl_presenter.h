@@ -8,6 +8,7 @@
 
 #include "host/display_rect.h"
 #include "host/picture_scaler.h"
+#include "host/sdl/sdl_errors.h"
 #include "screen/frame.h"
 
 struct SDL_Window;
@@ -22,6 +23,10 @@ class SdlPresenter {
   // What the window showed is lost (exposed, resized, a lost device): the next Present draws
   // and sends all of it.
   virtual void Invalidate() = 0;
+
+ protected:
+  // A failing call is likely to fail at every frame; it is told once.
+  SdlErrors errors_;
 };
 
 enum class PresentPath : std::uint8_t { Cpu, Gpu };

@@ -63,7 +63,10 @@ bool SdlRendererPresenter::Present(const Pixels& frame) {
 void SdlRendererPresenter::Upload(const Pixels& frame) {
   void* pixels = nullptr;
   int pitch = 0;
-  if (SDL_LockTexture(frameTexture_.get(), nullptr, &pixels, &pitch) != 0) return;
+  if (errors_.Failed(SDL_LockTexture(frameTexture_.get(), nullptr, &pixels, &pitch),
+                     "SDL_LockTexture")) {
+    return;
+  }
   for (int y = 0; y < kScreenHeight; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
     const std::uint8_t* source = frame.data() + y * kScreenWidth;
@@ -85,15 +88,18 @@ void SdlRendererPresenter::Draw() {
   if (plan.smoothed && r.width > 0 && r.height > 0) {
     // Whole multiples with the nearest pixel first; only the last fraction is smoothed.
     if (SDL_Texture* target = Intermediate(plan.scaleX, plan.scaleY)) {
-      SDL_SetRenderTarget(renderer, target);
-      SDL_RenderCopy(renderer, source, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer, nullptr);
-      source = target;
+      const bool drawn =
+          !errors_.Failed(SDL_SetRenderTarget(renderer, target), "SDL_SetRenderTarget") &&
+          !errors_.Failed(SDL_RenderCopy(renderer, source, nullptr, nullptr), "SDL_RenderCopy");
+      errors_.Failed(SDL_SetRenderTarget(renderer, nullptr), "SDL_SetRenderTarget");
+      if (drawn) source = target;
     }
   }
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  if (r.width > 0 && r.height > 0) SDL_RenderCopy(renderer, source, nullptr, &picture);
+  errors_.Failed(SDL_RenderClear(renderer), "SDL_RenderClear");
+  if (r.width > 0 && r.height > 0) {
+    errors_.Failed(SDL_RenderCopy(renderer, source, nullptr, &picture), "SDL_RenderCopy");
+  }
 }
 
 SDL_Texture* SdlRendererPresenter::Intermediate(int scaleX, int scaleY) {
@@ -104,7 +110,10 @@ SDL_Texture* SdlRendererPresenter::Intermediate(int scaleX, int scaleY) {
   intermediate_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_TARGET, kScreenWidth * scaleX,
                                         kScreenHeight * scaleY));
-  if (!intermediate_) return nullptr;
+  if (!intermediate_) {
+    errors_.Report("SDL_CreateTexture");
+    return nullptr;
+  }
   SDL_SetTextureScaleMode(intermediate_.get(), SDL_ScaleModeLinear);
   intermediateScaleX_ = scaleX;
   intermediateScaleY_ = scaleY;

@@ -49,14 +49,19 @@ SdlSurfacePresenter::SdlSurfacePresenter(SDL_Window* window, Aspect aspect, cons
 bool SdlSurfacePresenter::Present(const Pixels& frame) {
   // The surface is made anew after every change of the window's size.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (surface == nullptr) return false;
+  if (surface == nullptr) {
+    errors_.Report("SDL_GetWindowSurface");
+    return false;
+  }
   const Size size{surface->w, surface->h};
   if (surface != surface_ || !scaler_ || scaler_->Output() != size) {
     scaler_.emplace(size, PlanDisplay(size, aspect_));
     surface_ = surface;
     whole_ = true;
   }
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  if (SDL_MUSTLOCK(surface) && errors_.Failed(SDL_LockSurface(surface), "SDL_LockSurface")) {
+    return false;
+  }
   rects_.clear();
   if (whole_) {
     // The bars too: all of the window was lost.
@@ -70,7 +75,9 @@ bool SdlSurfacePresenter::Present(const Pixels& frame) {
   shown_ = frame;
   whole_ = false;
   if (rects_.empty()) return false;
-  SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size()));
+  errors_.Failed(
+      SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())),
+      "SDL_UpdateWindowSurfaceRects");
   return true;
 }
 

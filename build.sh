@@ -5,6 +5,8 @@
 #   ./build.sh sanitize                 build the tests with ASan and UBSan and run them
 #   ./build.sh lint                     check the include layering and the formatting
 #   ./build.sh package                  build build/flonk_<version>_<arch>.deb
+#   ./build.sh web                      build the page in build-web/ (index.html, flonk.js, .wasm)
+#   ./build.sh web-test                 build the page and the tests for it and run them
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-play}
@@ -17,6 +19,8 @@ case $mode in
     packages+=(desktop-file-utils appstream man-db file libgif-dev python3) ;;
   lint) packages=(clang-format) ;;
   package) packages+=(dpkg-dev file) ;;
+  web) packages=(cmake make emscripten nodejs) ;;
+  web-test) packages=(cmake make emscripten nodejs chromium) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
@@ -62,8 +66,20 @@ case $mode in
     cmake --build build-package -j"$jobs"
     cpack --config build-package/CPackConfig.cmake -B build
     ;;
+  web|web-test)
+    # Emscripten's JS optimiser looks for Debian's node modules here.
+    export NODE_PATH=/usr/share/nodejs
+    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
+    if [ "$mode" = web ]; then
+      cmake --build build-web --target flonk_web -j"$jobs"
+      echo "the page: build-web/index.html (python3 -m http.server -d build-web)"
+    else
+      cmake --build build-web -j"$jobs"
+      ctest --test-dir build-web --output-on-failure -j"$jobs"
+    fi
+    ;;
   *)
-    echo "usage: ./build.sh [play|test|sanitize|lint|package]" >&2
+    echo "usage: ./build.sh [play|test|sanitize|lint|package|web|web-test]" >&2
     exit 2
     ;;
 esac

@@ -8,7 +8,6 @@
 #include "app/program.h"
 #include "host/sdl/sdl_host.h"
 #include "screen/facility.h"
-#include "screen/program_end.h"
 
 namespace {
 
@@ -16,12 +15,7 @@ namespace {
 int Play(const flonk::WindowOptions& window) {
   flonk::SdlHost host(window);
   flonk::ScreenFacility screen(host);
-  try {
-    flonk::RunProgram(screen);
-  } catch (const flonk::ProgramEnd& end) {
-    return end.status;
-  }
-  return 0;
+  return flonk::RunProgramToEnd(screen);
 }
 
 }  // namespace

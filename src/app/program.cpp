@@ -5,6 +5,7 @@
 #include "game/step.h"
 #include "game/victory.h"
 #include "pictures/load_pictures.h"
+#include "screen/program_end.h"
 
 namespace flonk {
 
@@ -33,6 +34,14 @@ void Program::Play(ScreenFacility& screen) {
 void RunProgram(ScreenFacility& screen) {
   Program program;
   program.Run(screen);
+}
+
+int RunProgramToEnd(ScreenFacility& screen) {
+  try {
+    RunProgram(screen);
+  } catch (const ProgramEnd& end) {
+    return end.status;
+  }
 }
 
 }  // namespace flonk

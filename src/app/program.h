@@ -20,5 +20,7 @@ struct Program {
 
 // The whole run on a fresh Program.
 [[noreturn]] void RunProgram(ScreenFacility& screen);
+// The same, unwound back to the caller: the status the program ended with.
+int RunProgramToEnd(ScreenFacility& screen);
 
 }  // namespace flonk

@@ -1,8 +1,10 @@
 #include "pictures/table_reader.h"
 
 #include <algorithm>
-#include <charconv>
-#include <system_error>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "screen/error_messages.h"
 
@@ -39,8 +41,8 @@ TableReader::TableReader(ScreenFacility& screen, std::span<const TableLine> line
     : screen_(screen), lines_(lines) {}
 
 void TableReader::RestoreToLine(std::uint16_t number) {
-  const auto found =
-      std::ranges::find_if(lines_, [&](const TableLine& line) { return line.number >= number; });
+  const auto found = std::find_if(lines_.begin(), lines_.end(),
+                                  [&](const TableLine& line) { return line.number >= number; });
   at_ = {static_cast<std::size_t>(found - lines_.begin()), 0};
 }
 
@@ -100,9 +102,12 @@ void TableReader::SkipBlanks() {
 float TableReader::NumberValue(std::string_view text) {
   if (text.empty()) return 0;
   if (text.front() == '+') text.remove_prefix(1);
-  float value = 0;
-  const auto read = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (read.ec != std::errc::result_out_of_range) return value;
+  // strtof rounds as exactly as from_chars and builds with every C++ library; it also reports
+  // the subnormal results that from_chars keeps, so only 0 and infinity count as out of range.
+  const std::string digits(text);
+  errno = 0;
+  const float value = std::strtof(digits.c_str(), nullptr);
+  if (errno != ERANGE || (value != 0 && !std::isinf(value))) return value;
   // Too many digits for single precision: a whole part that is not zero is too large,
   // anything else is too small to tell from 0.
   const std::string_view whole = text.substr(0, text.find('.'));

@@ -1,6 +1,6 @@
 #include "screen/random.h"
 
-#include <bit>
+#include <cstring>
 
 #include "screen/facility.h"
 
@@ -23,7 +23,8 @@ float SeedFraction(std::uint32_t seed) {
 
 std::uint32_t ReseedFrom(std::uint32_t seed, double value) {
   // Bytes 4-5 and 6-7 of the little-endian double are its bits 32-47 and 48-63.
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
   const auto word = static_cast<std::uint32_t>(((bits >> 32) ^ (bits >> 48)) & 0xFFFF);
   return (seed & 0xFF) | (word << 8);
 }

@@ -27,7 +27,8 @@ TEST(PictureTablesTest, EveryLineHoldsTheItemsOfItsTable) {
     for (const TableLine& line : PictureTables()) {
       if (line.number < table.first || line.number > table.last) continue;
       // No item of the tables holds a comma.
-      EXPECT_EQ(std::ranges::count(line.text, ',') + 1, table.items) << "line " << line.number;
+      EXPECT_EQ(std::count(line.text.begin(), line.text.end(), ',') + 1, table.items)
+          << "line " << line.number;
     }
   }
 }

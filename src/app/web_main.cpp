@@ -1,0 +1,31 @@
+// The game in a browser tab. The page has no command line; it shows the game as the window
+// does by default.
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "app/program.h"
+#include "host/web/web_host.h"
+#include "screen/facility.h"
+
+namespace {
+
+int Play() {
+  // On the heap: the host holds a quarter megabyte of picture, much for a wasm stack.
+  const auto host = std::make_unique<flonk::WebHost>();
+  flonk::ScreenFacility screen(*host);
+  return flonk::RunProgramToEnd(screen);
+}
+
+}  // namespace
+
+int main() {
+  int status = 1;
+  try {
+    status = Play();
+  } catch (const std::exception& error) {
+    std::cerr << "flonk: " << error.what() << "\n";
+  }
+  flonk::ShowProgramEnded(status);
+  return status;
+}

@@ -1,0 +1,239 @@
+#include "host/web/web_host.h"
+
+#include <emscripten.h>
+
+#include <cmath>
+
+#include "host/web/web_keys.h"
+
+// The page's side of the host. Its state lives in Module.flonk; the listeners call back into
+// the host object whose address they were given.
+
+// clang-format off
+EM_JS(void, flonk_install, (void* host, char* key, char* code, void* image), {
+  var page = Module.flonk = {
+    host: host, image: image, wake: null, timer: 0, frame: 0, audio: null,
+    beeps: 0, paints: 0, ended: null, width: 0, height: 0,
+    canvas: document.getElementById('screen'),
+    source: document.createElement('canvas'),
+  };
+  page.source.width = 320;
+  page.source.height = 200;
+  page.sourceContext = page.source.getContext('2d');
+  page.pixels = page.sourceContext.createImageData(320, 200);
+  page.context = page.canvas.getContext('2d', {alpha: false});
+  page.paint = function() {
+    page.frame = 0;
+    page.pixels.data.set(HEAPU8.subarray(page.image, page.image + 320 * 200 * 4));
+    page.sourceContext.putImageData(page.pixels, 0, 0);
+    page.context.imageSmoothingEnabled = false;
+    page.context.drawImage(page.source, 0, 0, page.canvas.width, page.canvas.height);
+    page.paints++;
+  };
+  page.startAudio = function() {
+    var Audio = window.AudioContext || window.webkitAudioContext;
+    if (!page.audio && Audio) page.audio = new Audio();
+  };
+  page.toggleFullscreen = function() {
+    if (document.fullscreenElement) {
+      document.exitFullscreen();
+    } else if (document.documentElement.requestFullscreen) {
+      document.documentElement.requestFullscreen().catch(function() {});
+    }
+  };
+  page.wakeUp = function() {
+    if (!page.wake) return;
+    clearTimeout(page.timer);
+    var wake = page.wake;
+    page.wake = null;
+    wake();
+  };
+  page.listeners = {
+    keydown: function(e) {
+      page.startAudio();
+      stringToUTF8(e.key, key, 32);
+      stringToUTF8(e.code, code, 32);
+      var taken = _flonk_web_key_down(host, e.ctrlKey, e.altKey, e.getModifierState('AltGraph'));
+      if (taken) e.preventDefault();
+      if (taken & 2) page.toggleFullscreen();
+      page.wakeUp();
+    },
+    keyup: function(e) { _flonk_web_key_up(host); page.wakeUp(); },
+    mousedown: function() { page.startAudio(); },
+    resize: function() {
+      var ratio = window.devicePixelRatio || 1;
+      _flonk_web_layout(host, Math.round(innerWidth * ratio), Math.round(innerHeight * ratio));
+    },
+  };
+  for (var name in page.listeners) window.addEventListener(name, page.listeners[name]);
+  page.listeners.resize();
+});
+
+EM_JS(void, flonk_uninstall, (), {
+  var page = Module.flonk;
+  for (var name in page.listeners) window.removeEventListener(name, page.listeners[name]);
+  page.wakeUp();
+});
+
+EM_JS(void, flonk_set_layout, (int x, int y, int width, int height, int sx, int sy), {
+  var page = Module.flonk;
+  var ratio = window.devicePixelRatio || 1;
+  var style = page.canvas.style;
+  style.left = (x / ratio) + 'px';
+  style.top = (y / ratio) + 'px';
+  style.width = (width / ratio) + 'px';
+  style.height = (height / ratio) + 'px';
+  if (page.width != 320 * sx || page.height != 200 * sy) {
+    page.canvas.width = page.width = 320 * sx;
+    page.canvas.height = page.height = 200 * sy;
+    page.paint();  // resizing the canvas cleared it
+  }
+});
+
+EM_JS(void, flonk_request_paint, (), {
+  var page = Module.flonk;
+  if (!page.frame) page.frame = requestAnimationFrame(page.paint);
+});
+
+EM_ASYNC_JS(void, flonk_sleep, (double millis), {
+  var page = Module.flonk;
+  await new Promise(function(resolve) {
+    page.wake = resolve;
+    page.timer = setTimeout(page.wakeUp, millis);
+  });
+});
+
+EM_JS(void, flonk_beep, (), {
+  var page = Module.flonk;
+  page.beeps++;
+  var audio = page.audio;
+  if (!audio) return;
+  if (audio.state == 'suspended') audio.resume();
+  var tone = audio.createOscillator();
+  var level = audio.createGain();
+  tone.type = 'square';
+  tone.frequency.value = 800;
+  level.gain.value = 0.1;
+  tone.connect(level);
+  level.connect(audio.destination);
+  tone.start();
+  tone.stop(audio.currentTime + 0.1);
+});
+
+EM_JS(double, flonk_time_of_day_millis, (), {
+  var now = new Date();
+  return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
+         now.getMilliseconds();
+});
+
+EM_JS(void, flonk_show_ended, (int status), {
+  Module.flonk.ended = status;
+  var notice = document.getElementById('ended');
+  if (notice) notice.hidden = false;
+});
+// clang-format on
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int flonk_web_key_down(flonk::WebHost* host, bool ctrl, bool alt,
+                                            bool altGraph) {
+  return host->TakeKeyDown(ctrl, alt, altGraph);
+}
+
+EMSCRIPTEN_KEEPALIVE void flonk_web_key_up(flonk::WebHost* host) {
+  host->TakeKeyUp();
+}
+
+EMSCRIPTEN_KEEPALIVE void flonk_web_layout(flonk::WebHost* host, int width, int height) {
+  host->Layout(width, height);
+}
+
+}  // extern "C"
+
+namespace flonk {
+
+WebHost::WebHost()
+    : origin_(emscripten_get_now()),
+      startTimeOfDay_(std::llround(flonk_time_of_day_millis() * 1000)) {
+  const Palette& palette = VgaPalette();
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    // Bytes R, G, B, A in memory, as ImageData holds them.
+    colours_[i] = 0xFF000000u | std::uint32_t{palette[i].b} << 16 |
+                  std::uint32_t{palette[i].g} << 8 | palette[i].r;
+  }
+  image_.fill(colours_[0]);
+  flonk_install(this, keyText_, codeText_, image_.data());
+}
+
+WebHost::~WebHost() {
+  flonk_uninstall();
+}
+
+Micros WebHost::Elapsed() {
+  return Micros{std::llround((emscripten_get_now() - origin_) * 1000)};
+}
+
+std::optional<HostEvent> WebHost::PollEvent() {
+  if (events_.empty()) return std::nullopt;
+  const HostEvent next = events_.front();
+  events_.pop_front();
+  return next;
+}
+
+void WebHost::WaitUntil(Micros deadline) {
+  while (events_.empty()) {
+    const Micros left = deadline - Elapsed();
+    if (left.count() <= 0) return;
+    flonk_sleep(static_cast<double>(left.count()) / 1000);
+  }
+}
+
+void WebHost::Show(const Pixels& frame) {
+  for (std::size_t i = 0; i < frame.size(); ++i) image_[i] = colours_[frame[i]];
+  flonk_request_paint();
+}
+
+void WebHost::Beep() {
+  flonk_beep();
+}
+
+int WebHost::TakeKeyDown(bool ctrl, bool alt, bool altGraph) {
+  const WebKeyPress key = TranslateWebKey({keyText_, codeText_, ctrl, alt, altGraph});
+  if (key.fullscreenToggle) {
+    altDownHeld_ = false;  // that Alt went down for the page, not for the game
+    return 3;
+  }
+  // Alt alone still ends a wait for a key, but only once it is clear that no Enter follows.
+  if (key.altKey) {
+    altDownHeld_ = true;
+    return 1;
+  }
+  DeliverHeldAltDown();
+  events_.push_back({HostEvent::Kind::KeyDown});
+  if (key.press) events_.push_back({HostEvent::Kind::Key, key.press->character, key.press->scan});
+  for (const char c : key.typed)
+    events_.push_back({HostEvent::Kind::Key, static_cast<std::uint8_t>(c), 0});
+  return key.Taken() ? 1 : 0;
+}
+
+void WebHost::TakeKeyUp() {
+  DeliverHeldAltDown();
+}
+
+void WebHost::DeliverHeldAltDown() {
+  if (!altDownHeld_) return;
+  altDownHeld_ = false;
+  events_.push_back({HostEvent::Kind::KeyDown});
+}
+
+void WebHost::Layout(int width, int height) {
+  const DisplayPlan plan = PlanDisplay({width, height}, Aspect::Vga4x3);
+  const Rect& r = plan.picture;
+  flonk_set_layout(r.x, r.y, r.width, r.height, plan.scaleX, plan.scaleY);
+}
+
+}  // namespace flonk
+
+void flonk::ShowProgramEnded(int status) {
+  flonk_show_ended(status);
+}

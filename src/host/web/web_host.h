@@ -1,0 +1,54 @@
+#pragma once
+// The host in a browser tab: the picture in a canvas, the keyboard from the page, the clock
+// from performance.now(), the beep through WebAudio. Waits give the tab back to the browser
+// (the program is built with Asyncify), so a waiting game costs nothing.
+#include <array>
+#include <cstdint>
+#include <deque>
+
+#include "host/display_rect.h"
+#include "screen/host.h"
+
+namespace flonk {
+
+class WebHost final : public Host {
+ public:
+  // Takes the page's canvas and keyboard.
+  WebHost();
+  ~WebHost() override;
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  Micros StartTimeOfDay() override { return startTimeOfDay_; }
+  Micros Elapsed() override;
+  std::optional<HostEvent> PollEvent() override;
+  void Show(const Pixels& frame) override;
+  void WaitUntil(Micros deadline) override;
+  void Beep() override;
+
+  // From the page's listeners, between the program's waits.
+  // A key went down, its key and code in keyText_ and codeText_; gives 1 when the page is to
+  // keep it from the browser, 2 when it toggles fullscreen as well.
+  int TakeKeyDown(bool ctrl, bool alt, bool altGraph);
+  void TakeKeyUp();
+  // The page is `width` x `height` device pixels now.
+  void Layout(int width, int height);
+
+ private:
+  void DeliverHeldAltDown();
+
+  double origin_ = 0;  // performance.now() at the start, in milliseconds
+  Micros startTimeOfDay_{0};
+  std::array<std::uint32_t, 256> colours_{};  // RGBA of each colour number, as bytes in memory
+  std::array<std::uint32_t, kScreenWidth * kScreenHeight> image_{};  // what the page paints
+  std::deque<HostEvent> events_;
+  // An Alt key went down and the next key is still to show whether it starts Alt+Enter.
+  bool altDownHeld_ = false;
+  char keyText_[32] = {};  // the page writes the event's `key` and `code` here
+  char codeText_[32] = {};
+};
+
+// The page says that the program has ended and offers to start it again.
+void ShowProgramEnded(int status);
+
+}  // namespace flonk

@@ -1,0 +1,132 @@
+// The page in headless Chromium, played with real key presses from the banner to a won game
+// and the end of the program; each step checks what the canvas shows.
+//   node browser_test.js path/to/build-web
+'use strict';
+const assert = require('assert');
+const {Page, kColour, sleep} = require('./page_driver.js');
+
+const folder = process.argv[2];
+if (!folder) throw new Error('usage: node browser_test.js path/to/build-web');
+
+function gridComplete(frame) {
+  for (let x = 0; x <= 319; x += 11) if (frame.at(x, 5) !== kColour.lightBlue) return false;
+  for (let y = 0; y <= 198; y += 11) if (frame.at(5, y) !== kColour.lightGreen) return false;
+  return true;
+}
+
+// Waits for a frame that passes `test`; fails naming `what` after `timeout` ms.
+async function frameWhere(page, what, test, timeout = 10000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const frame = await page.frame();
+    if (test(frame)) return frame;
+    if (Date.now() > end) throw new Error('the canvas never showed ' + what);
+    await sleep(100);
+  }
+}
+
+// A screen that has been drawn and waits: as many lit pixels for half a second. (The menu
+// keeps a part of itself blinking, so the pixels themselves do not stay the same.)
+async function settled(page, what) {
+  let counts = [];
+  return frameWhere(page, what, (frame) => {
+    counts = [...counts.slice(-4), frame.lit()];
+    return counts.length === 5 && counts.every((n) => n === counts[0]);
+  });
+}
+
+async function step(what, run) {
+  process.stdout.write(what + ' ... ');
+  await run();
+  console.log('ok');
+}
+
+(async () => {
+  const page = await Page.open(folder);
+  let banner;
+  try {
+    await step('the banner', async () => {
+      banner = await frameWhere(page, 'the banner', (f) => f.count(kColour.red) > 200);
+    });
+    let title;
+    await step('Esc skips to the title', async () => {
+      await page.press('Escape');
+      title = await settled(page, 'the title');
+      assert(title.differences(banner) > 500, 'the title looks like the banner');
+    });
+    await step('a key starts the letters', async () => {
+      await page.press('a');
+      await frameWhere(page, 'moving letters', (f) => f.differences(title) > 100);
+    });
+    let menu;
+    await step('Esc leads to the menu', async () => {
+      await page.press('Escape');
+      menu = await settled(page, 'the menu');
+    });
+    await step('"1", "9" and Enter start a game on the grid', async () => {
+      await page.press('1');
+      const prompt = await frameWhere(page, 'the prompt', (f) => f.differences(menu) > 100);
+      await page.press('9');
+      await frameWhere(page, 'the 9 typed', (f) => f.differences(prompt) > 0);
+      await page.press('Enter');
+      await frameWhere(page, 'the whole grid', gridComplete);
+    });
+    let marker;
+    await step('an arrow moves the marker', async () => {
+      const start = await frameWhere(page, 'both pieces',
+                                     (f) => f.centre(kColour.yellow) && f.centre(kColour.red));
+      marker = start.centre(kColour.yellow);
+      await page.press('ArrowRight');
+      await frameWhere(page, 'the marker one cell on', (f) => {
+        const now = f.centre(kColour.yellow);
+        return now && Math.abs(now.x - marker.x - 11) < 1 && now.y === marker.y;
+      });
+    });
+    await step('a key flood beeps instead of crashing', async () => {
+      for (let i = 0; i < 40; i++) await page.press('x');
+      await page.until('Module.flonk.beeps > 0', 5000);
+      assert.strictEqual(await page.evaluate('Module.flonk.ended'), null);
+    });
+    let victory;
+    await step('the marker catches the circle', async () => {
+      const end = Date.now() + 60000;
+      for (;;) {
+        const frame = await page.frame();
+        if (!gridComplete(frame) && frame.count(kColour.brightRed) > 0) {
+          victory = frame;
+          break;
+        }
+        assert(Date.now() < end, 'the circle was never caught');
+        const from = frame.centre(kColour.yellow), to = frame.centre(kColour.red);
+        if (!from || !to) continue;
+        const dx = to.x - from.x, dy = to.y - from.y;
+        const key = Math.abs(dx) >= Math.abs(dy) ? (dx > 0 ? 'ArrowRight' : 'ArrowLeft')
+                                                 : (dy > 0 ? 'ArrowDown' : 'ArrowUp');
+        if (Math.abs(dx) < 1 && Math.abs(dy) < 1) continue;
+        await page.press(key);
+        // One step a tick: wait for this one before the next, so that keys do not pile up.
+        await frameWhere(page, 'a step', (f) => {
+          const now = f.centre(kColour.yellow);
+          return !gridComplete(f) || (now && (now.x !== from.x || now.y !== from.y));
+        }, 2000).catch(() => {});
+      }
+    });
+    await step('Esc on the victory leads back to the menu, "3" ends the program', async () => {
+      await page.press('Escape');
+      await frameWhere(page, 'the menu again', (f) => f.differences(victory) > 100);
+      const again = await settled(page, 'the menu');
+      assert.strictEqual(again.lit(), menu.lit(), 'the menu looks different the second time');
+      await page.press('3');
+      await page.until('Module.flonk.ended === 0', 5000);
+      assert(await page.evaluate('!document.getElementById("ended").hidden'),
+             'the page does not say that the game has ended');
+    });
+  } catch (error) {
+    console.log('FAILED');
+    console.error(error.message);
+    await page.screenshot('browser_test_failure.png').catch(() => {});
+    process.exitCode = 1;
+  } finally {
+    await page.close();
+  }
+})();

@@ -1,0 +1,193 @@
+// The page in headless Chromium, served from a folder on localhost and driven through the
+// DevTools protocol over a pipe: no npm package, only node's own modules.
+'use strict';
+const childProcess = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+
+const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
+
+function serve(folder) {
+  const server = http.createServer((request, response) => {
+    const name = path.join(folder, path.normalize(decodeURIComponent(request.url.split('?')[0])));
+    const file = name.endsWith(path.sep) ? path.join(name, 'index.html') : name;
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, {'Content-Type': kTypes[path.extname(file)] || 'text/plain'});
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The keys the tests press, as a keyboard with the US layout sends them.
+const kKeys = {
+  Escape: {code: 'Escape', keyCode: 27},
+  Enter: {code: 'Enter', keyCode: 13},
+  ArrowUp: {code: 'ArrowUp', keyCode: 38},
+  ArrowDown: {code: 'ArrowDown', keyCode: 40},
+  ArrowLeft: {code: 'ArrowLeft', keyCode: 37},
+  ArrowRight: {code: 'ArrowRight', keyCode: 39},
+};
+
+function keyEvent(key) {
+  if (kKeys[key]) return {key, ...kKeys[key]};
+  const upper = key.toUpperCase();
+  const code = /[0-9]/.test(key) ? 'Digit' + key : /[a-z]/i.test(key) ? 'Key' + upper : '';
+  return {key, code, keyCode: upper.charCodeAt(0), text: key};
+}
+
+class Page {
+  // Starts the browser on the folder's page with a viewport of width x height.
+  static async open(folder, width = 960, height = 720) {
+    const page = new Page();
+    page.server = await serve(folder);
+    page.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-chromium-'));
+    const flags = [
+      '--headless', '--disable-gpu', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--no-first-run',
+      '--user-data-dir=' + page.profile, '--remote-debugging-pipe',
+      `--window-size=${width},${height}`, '--autoplay-policy=no-user-gesture-required',
+    ];
+    if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+    page.browser = childProcess.spawn(process.env.CHROMIUM || 'chromium', [...flags, 'about:blank'],
+                                      {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
+    page.browser.stderr.on('data', (d) => { page.log += d; });
+    page.log = '';
+    page.nextId = 1;
+    page.waiting = new Map();
+    let pending = '';
+    page.browser.stdio[4].on('data', (chunk) => {
+      pending += chunk.toString();
+      let end;
+      while ((end = pending.indexOf('\0')) >= 0) {
+        const message = JSON.parse(pending.slice(0, end));
+        pending = pending.slice(end + 1);
+        const waiter = page.waiting.get(message.id);
+        if (!waiter) continue;
+        page.waiting.delete(message.id);
+        if (message.error) waiter.reject(new Error(JSON.stringify(message.error)));
+        else waiter.resolve(message.result);
+      }
+    });
+    const {targetInfos} = await page.send('Target.getTargets');
+    const target = targetInfos.find((t) => t.type === 'page');
+    ({sessionId: page.session} = await page.send('Target.attachToTarget',
+                                                 {targetId: target.targetId, flatten: true}));
+    await page.command('Emulation.setDeviceMetricsOverride',
+                       {width, height, deviceScaleFactor: 1, mobile: false});
+    const url = `http://127.0.0.1:${page.server.address().port}/index.html`;
+    await page.command('Page.navigate', {url});
+    await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
+    return page;
+  }
+
+  send(method, params = {}, sessionId = undefined) {
+    const id = this.nextId++;
+    const message = JSON.stringify({id, method, params, sessionId});
+    return new Promise((resolve, reject) => {
+      this.waiting.set(id, {resolve, reject});
+      this.browser.stdio[3].write(message + '\0');
+    });
+  }
+
+  command(method, params = {}) {
+    return this.send(method, params, this.session);
+  }
+
+  // The value of an expression in the page; promises are awaited.
+  async evaluate(expression) {
+    const {result, exceptionDetails} = await this.command(
+        'Runtime.evaluate', {expression, awaitPromise: true, returnByValue: true});
+    if (exceptionDetails) throw new Error(exceptionDetails.text + ': ' + expression);
+    return result.value;
+  }
+
+  // Waits until the expression is true in the page; fails after `timeout` ms.
+  async until(expression, timeout = 10000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      try {
+        if (await this.evaluate(expression)) return;
+      } catch (error) {
+        // The page is still loading.
+      }
+      if (Date.now() > end) throw new Error('timed out waiting for ' + expression);
+      await sleep(20);
+    }
+  }
+
+  // A key going down and up again, as the keyboard sends it.
+  async press(key) {
+    const event = keyEvent(key);
+    const common = {key: event.key, code: event.code, windowsVirtualKeyCode: event.keyCode};
+    await this.command('Input.dispatchKeyEvent',
+                       {type: event.text ? 'keyDown' : 'rawKeyDown', text: event.text, ...common});
+    await this.command('Input.dispatchKeyEvent', {type: 'keyUp', ...common});
+  }
+
+  // The picture on the canvas, sampled at the middle of each of the game's 320x200 pixels, as
+  // one 0xRRGGBB number a pixel.
+  async frame() {
+    const text = await this.evaluate(`(() => {
+      const canvas = document.getElementById('screen');
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const out = [];
+      for (let y = 0; y < 200; y++) {
+        const row = Math.floor((y + 0.5) * canvas.height / 200) * canvas.width;
+        for (let x = 0; x < 320; x++) {
+          const i = (row + Math.floor((x + 0.5) * canvas.width / 320)) * 4;
+          out.push(((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]).toString(36));
+        }
+      }
+      return out.join(',');
+    })()`);
+    return new Frame(text.split(',').map((v) => parseInt(v, 36)));
+  }
+
+  async screenshot(file) {
+    const {data} = await this.command('Page.captureScreenshot', {format: 'png'});
+    fs.writeFileSync(file, Buffer.from(data, 'base64'));
+  }
+
+  async close() {
+    try {
+      await Promise.race([this.send('Browser.close'), sleep(3000)]);
+    } catch (error) {
+      // Already gone.
+    }
+    if (this.browser.exitCode === null) this.browser.kill('SIGKILL');
+    this.server.close();
+    fs.rmSync(this.profile, {recursive: true, force: true});
+  }
+}
+
+class Frame {
+  constructor(pixels) { this.pixels = pixels; }
+  at(x, y) { return this.pixels[y * 320 + x]; }
+  count(colour) { return this.pixels.filter((p) => p === colour).length; }
+  lit() { return this.pixels.filter((p) => p !== 0).length; }
+  differences(other) { return this.pixels.filter((p, i) => p !== other.pixels[i]).length; }
+  // The middle of the pixels of one colour, or null when there are none.
+  centre(colour) {
+    let sx = 0, sy = 0, n = 0;
+    this.pixels.forEach((p, i) => {
+      if (p === colour) { sx += i % 320; sy += Math.floor(i / 320); n++; }
+    });
+    return n ? {x: sx / n, y: sy / n} : null;
+  }
+}
+
+// Colours of the VGA palette the checks look for.
+const kColour = {red: 0xAA0000, lightBlue: 0x5555FF, lightGreen: 0x55FF55, yellow: 0xFFFF55,
+                 brightRed: 0xFF0000};
+
+module.exports = {Page, Frame, kColour, sleep};

@@ -159,14 +159,16 @@ class Page {
   }
 
   async close() {
-    try {
-      await Promise.race([this.send('Browser.close'), sleep(3000)]);
-    } catch (error) {
-      // Already gone.
+    const exited = new Promise((resolve) => this.browser.once('exit', resolve));
+    if (this.browser.exitCode === null && this.browser.signalCode === null) {
+      this.send('Browser.close').catch(() => {});
+      if (await Promise.race([exited.then(() => true), sleep(5000)]) !== true) {
+        this.browser.kill('SIGKILL');
+        await exited;
+      }
     }
-    if (this.browser.exitCode === null) this.browser.kill('SIGKILL');
     this.server.close();
-    fs.rmSync(this.profile, {recursive: true, force: true});
+    fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 5});
   }
 }
 

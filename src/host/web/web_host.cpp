@@ -12,8 +12,11 @@
 // clang-format off
 EM_JS(void, flonk_install, (void* host, char* key, char* code, void* image), {
   var page = Module.flonk = {
-    host: host, image: image, wake: null, timer: 0, frame: 0, audio: null,
-    beeps: 0, paints: 0, ended: null, width: 0, height: 0,
+    host: host, image: image, wake: null, timer: 0, frame: 0, audio: null, tones: 0,
+    width: 0, height: 0,
+    // For the tests and the measurements: beeps asked for, frames painted, the status the
+    // program ended with, and the milliseconds the program ran between its sleeps.
+    beeps: 0, paints: 0, ended: null, busy: 0, resumed: performance.now(),
     canvas: document.getElementById('screen'),
     source: document.createElement('canvas'),
   };
@@ -24,15 +27,22 @@ EM_JS(void, flonk_install, (void* host, char* key, char* code, void* image), {
   page.context = page.canvas.getContext('2d', {alpha: false});
   page.paint = function() {
     page.frame = 0;
+    var start = performance.now();
+    _flonk_web_paint(host);
+    page.busy += performance.now() - start;
     page.pixels.data.set(HEAPU8.subarray(page.image, page.image + 320 * 200 * 4));
     page.sourceContext.putImageData(page.pixels, 0, 0);
     page.context.imageSmoothingEnabled = false;
     page.context.drawImage(page.source, 0, 0, page.canvas.width, page.canvas.height);
     page.paints++;
   };
+  // A running audio context costs a few percent of a core even when silent, so it only runs
+  // while a tone sounds. Browsers allow it to start only from a key press or a click.
   page.startAudio = function() {
     var Audio = window.AudioContext || window.webkitAudioContext;
-    if (!page.audio && Audio) page.audio = new Audio();
+    if (page.audio || !Audio) return;
+    page.audio = new Audio();
+    page.audio.suspend();
   };
   page.toggleFullscreen = function() {
     if (document.fullscreenElement) {
@@ -97,10 +107,12 @@ EM_JS(void, flonk_request_paint, (), {
 
 EM_ASYNC_JS(void, flonk_sleep, (double millis), {
   var page = Module.flonk;
+  page.busy += performance.now() - page.resumed;
   await new Promise(function(resolve) {
     page.wake = resolve;
     page.timer = setTimeout(page.wakeUp, millis);
   });
+  page.resumed = performance.now();
 });
 
 EM_JS(void, flonk_beep, (), {
@@ -108,7 +120,8 @@ EM_JS(void, flonk_beep, (), {
   page.beeps++;
   var audio = page.audio;
   if (!audio) return;
-  if (audio.state == 'suspended') audio.resume();
+  audio.resume();
+  page.tones++;
   var tone = audio.createOscillator();
   var level = audio.createGain();
   tone.type = 'square';
@@ -116,6 +129,9 @@ EM_JS(void, flonk_beep, (), {
   level.gain.value = 0.1;
   tone.connect(level);
   level.connect(audio.destination);
+  tone.onended = function() {
+    if (--page.tones == 0) audio.suspend();
+  };
   tone.start();
   tone.stop(audio.currentTime + 0.1);
 });
@@ -144,6 +160,10 @@ EMSCRIPTEN_KEEPALIVE void flonk_web_key_up(flonk::WebHost* host) {
   host->TakeKeyUp();
 }
 
+EMSCRIPTEN_KEEPALIVE void flonk_web_paint(flonk::WebHost* host) {
+  host->Paint();
+}
+
 EMSCRIPTEN_KEEPALIVE void flonk_web_layout(flonk::WebHost* host, int width, int height) {
   host->Layout(width, height);
 }
@@ -161,7 +181,6 @@ WebHost::WebHost()
     colours_[i] = 0xFF000000u | std::uint32_t{palette[i].b} << 16 |
                   std::uint32_t{palette[i].g} << 8 | palette[i].r;
   }
-  image_.fill(colours_[0]);
   flonk_install(this, keyText_, codeText_, image_.data());
 }
 
@@ -189,8 +208,14 @@ void WebHost::WaitUntil(Micros deadline) {
 }
 
 void WebHost::Show(const Pixels& frame) {
-  for (std::size_t i = 0; i < frame.size(); ++i) image_[i] = colours_[frame[i]];
+  // Frames may come far more often than the display shows them; the colours are looked up
+  // only for the one that is painted.
+  frame_ = frame;
   flonk_request_paint();
+}
+
+void WebHost::Paint() {
+  for (std::size_t i = 0; i < frame_.size(); ++i) image_[i] = colours_[frame_[i]];
 }
 
 void WebHost::Beep() {

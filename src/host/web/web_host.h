@@ -31,6 +31,8 @@ class WebHost final : public Host {
   // keep it from the browser, 2 when it toggles fullscreen as well.
   int TakeKeyDown(bool ctrl, bool alt, bool altGraph);
   void TakeKeyUp();
+  // The page is about to paint: image_ from the last frame shown.
+  void Paint();
   // The page is `width` x `height` device pixels now.
   void Layout(int width, int height);
 
@@ -40,6 +42,7 @@ class WebHost final : public Host {
   double origin_ = 0;  // performance.now() at the start, in milliseconds
   Micros startTimeOfDay_{0};
   std::array<std::uint32_t, 256> colours_{};  // RGBA of each colour number, as bytes in memory
+  Pixels frame_{};
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> image_{};  // what the page paints
   std::deque<HostEvent> events_;
   // An Alt key went down and the next key is still to show whether it starts Alt+Enter.

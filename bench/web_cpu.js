@@ -1,0 +1,132 @@
+// CPU of the page in headless Chromium (the whole browser process tree, from /proc) in each
+// part of the program, the wasm's own time per tick, and the time from an Esc on the intro to
+// the title on the canvas; with a path to the native game, the same parts in its SDL window
+// under Xvfb, in the same run.
+//   node bench/web_cpu.js build-web [build/flonk]
+'use strict';
+const childProcess = require('child_process');
+const fs = require('fs');
+const {Page, sleep} = require('../tests/web/page_driver.js');
+
+const kTickMillis = 65536 / 1193180 * 1000;
+const kClockTicks = 100;  // USER_HZ of /proc/<pid>/stat
+const kSeconds = 10;
+
+function cpuOfTree(root) {
+  const parents = new Map();
+  const times = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      parents.set(Number(name), Number(fields[1]));
+      times.set(Number(name), Number(fields[11]) + Number(fields[12]));
+    } catch (error) {
+      // Gone meanwhile.
+    }
+  }
+  let total = 0;
+  for (const [pid, time] of times) {
+    for (let p = pid; p; p = parents.get(p)) {
+      if (p === root) {
+        total += time;
+        break;
+      }
+    }
+  }
+  return total / kClockTicks;
+}
+
+// Percent of one core over `seconds`.
+async function measure(pid, seconds = kSeconds) {
+  const start = cpuOfTree(pid);
+  const t0 = Date.now();
+  await sleep(seconds * 1000);
+  return (100 * (cpuOfTree(pid) - start)) / ((Date.now() - t0) / 1000);
+}
+
+async function webFigures(folder) {
+  const page = await Page.open(folder);
+  const pid = page.browser.pid;
+  const figures = {};
+  const busy = async (what, run) => {
+    const before = await page.evaluate('[Module.flonk.busy, performance.now()]');
+    figures[what] = {cpu: await run()};
+    const after = await page.evaluate('[Module.flonk.busy, performance.now()]');
+    const ticks = (after[1] - before[1]) / kTickMillis;
+    figures[what].wasmPerTick = (after[0] - before[0]) / ticks;
+  };
+  try {
+    await busy('intro (first 4 s)', () => measure(pid, 4));
+    // The first paint after an Esc on the intro: its time from the key going down.
+    await page.evaluate(`(() => {
+      const page = Module.flonk, paint = page.paint;
+      page.paintTimes = [];
+      page.paint = function() { paint(); page.paintTimes.push(performance.now()); };
+      window.addEventListener('keydown', () => { page.keyTime = performance.now(); }, true);
+    })()`);
+    await page.press('Escape');
+    await sleep(500);
+    const [keyTime, paints] = await page.evaluate('[Module.flonk.keyTime, Module.flonk.paintTimes]');
+    figures.escToTitle = paints.find((t) => t >= keyTime) - keyTime;
+    await busy('title waiting for a key', () => measure(pid));
+    await page.press('a');
+    await busy('title letters', () => measure(pid, 2));
+    await page.press('Escape');
+    await sleep(2500);
+    await busy('menu', () => measure(pid));
+    for (const key of ['1', '9', 'Enter']) await page.press(key);
+    await sleep(4000);
+    await busy('game (no key pressed)', () => measure(pid));
+  } finally {
+    await page.close();
+  }
+  return figures;
+}
+
+async function nativeFigures(game) {
+  const display = ':' + (700 + Math.floor(Math.random() * 200));
+  const xvfb = childProcess.spawn('Xvfb', [display, '-screen', '0', '1024x768x24', '-nolisten',
+                                           'tcp'], {stdio: 'ignore'});
+  await sleep(1000);
+  const env = {...process.env, DISPLAY: display};
+  const flonk = childProcess.spawn(game, ['--scale', '3'], {env, stdio: 'ignore'});
+  const figures = {};
+  try {
+    const window = childProcess.execFileSync(
+        'xdotool', ['search', '--sync', '--name', 'Flonk zur Quapp'], {env}).toString().trim();
+    childProcess.execFileSync('xdotool', ['windowfocus', '--sync', window], {env});
+    const key = (name) => childProcess.execFileSync('xdotool', ['key', name], {env});
+    figures['intro (first 4 s)'] = {cpu: await measure(flonk.pid, 4)};
+    key('Escape');
+    await sleep(500);
+    figures['title waiting for a key'] = {cpu: await measure(flonk.pid)};
+    key('a');
+    figures['title letters'] = {cpu: await measure(flonk.pid, 2)};
+    key('Escape');
+    await sleep(2500);
+    figures.menu = {cpu: await measure(flonk.pid)};
+    for (const name of ['1', '9', 'Return']) key(name);
+    await sleep(4000);
+    figures['game (no key pressed)'] = {cpu: await measure(flonk.pid)};
+  } finally {
+    flonk.kill();
+    xvfb.kill();
+  }
+  return figures;
+}
+
+(async () => {
+  const web = await webFigures(process.argv[2]);
+  const native = process.argv[3] ? await nativeFigures(process.argv[3]) : {};
+  console.log(`Esc on the intro to the title painted: ${web.escToTitle.toFixed(1)} ms ` +
+              `(one tick ${kTickMillis.toFixed(1)} ms + one display frame 16.7 ms)`);
+  console.log('part                        browser CPU  wasm/tick   SDL window CPU');
+  for (const [what, figure] of Object.entries(web)) {
+    if (what === 'escToTitle') continue;
+    const sdl = native[what] ? native[what].cpu.toFixed(1) + ' %' : '-';
+    console.log(`${what.padEnd(28)}${(figure.cpu.toFixed(1) + ' %').padStart(9)}` +
+                `${(figure.wasmPerTick.toFixed(3) + ' ms').padStart(12)}${sdl.padStart(15)}`);
+  }
+})();

@@ -27,6 +27,6 @@ function(flonk_web_page target)
                                              RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   # Asyncify lets a wait return to the browser and come back where it was.
   target_link_options(${target} PRIVATE -sASYNCIFY -sENVIRONMENT=web -sTOTAL_STACK=1MB -sINITIAL_MEMORY=4MB
-                      -sALLOW_MEMORY_GROWTH)
+                      -sALLOW_MEMORY_GROWTH -sFILESYSTEM=0)
   configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
 endfunction()

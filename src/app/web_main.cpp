@@ -1,7 +1,7 @@
 // The game in a browser tab. The page has no command line; it shows the game as the window
 // does by default.
+#include <cstdio>
 #include <exception>
-#include <iostream>
 #include <memory>
 
 #include "app/program.h"
@@ -24,7 +24,8 @@ int main() {
   try {
     status = Play();
   } catch (const std::exception& error) {
-    std::cerr << "flonk: " << error.what() << "\n";
+    // To the browser's console; iostreams would make the wasm three times as large.
+    std::fprintf(stderr, "flonk: %s\n", error.what());
   }
   flonk::ShowProgramEnded(status);
   return status;

@@ -25,13 +25,16 @@ async function frameWhere(page, what, test, timeout = 10000) {
   }
 }
 
-// A screen that has been drawn and waits: as many lit pixels for half a second. (The menu
-// keeps a part of itself blinking, so the pixels themselves do not stay the same.)
+// The menu's first entry changes colour while it waits (sometimes to black): text row 8.
+const kBlinkingRow = {top: 56, bottom: 63};
+
+// A screen that has been drawn and waits: the same for half a second, but for the menu's
+// blinking entry.
 async function settled(page, what) {
-  let counts = [];
+  let frames = [];
   return frameWhere(page, what, (frame) => {
-    counts = [...counts.slice(-4), frame.lit()];
-    return counts.length === 5 && counts.every((n) => n === counts[0]);
+    frames = [...frames.slice(-4), frame];
+    return frames.length === 5 && frames.every((f) => f.differences(frame, kBlinkingRow) === 0);
   });
 }
 
@@ -115,7 +118,8 @@ async function step(what, run) {
       await page.press('Escape');
       await frameWhere(page, 'the menu again', (f) => f.differences(victory) > 100);
       const again = await settled(page, 'the menu');
-      assert.strictEqual(again.lit(), menu.lit(), 'the menu looks different the second time');
+      assert.strictEqual(again.differences(menu, kBlinkingRow), 0,
+                         'the menu looks different the second time');
       await page.press('3');
       await page.until('Module.flonk.ended === 0', 5000);
       assert(await page.evaluate('!document.getElementById("ended").hidden'),

@@ -177,7 +177,11 @@ class Frame {
   at(x, y) { return this.pixels[y * 320 + x]; }
   count(colour) { return this.pixels.filter((p) => p === colour).length; }
   lit() { return this.pixels.filter((p) => p !== 0).length; }
-  differences(other) { return this.pixels.filter((p, i) => p !== other.pixels[i]).length; }
+  // Pixels that differ, leaving out the rows `skip` = {top, bottom} when given.
+  differences(other, skip = null) {
+    const kept = (i) => !skip || i < skip.top * 320 || i >= (skip.bottom + 1) * 320;
+    return this.pixels.filter((p, i) => kept(i) && p !== other.pixels[i]).length;
+  }
   // The middle of the pixels of one colour, or null when there are none.
   centre(colour) {
     let sx = 0, sy = 0, n = 0;

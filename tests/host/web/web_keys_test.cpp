@@ -56,9 +56,9 @@ const KeyCase kKeyCases[] = {
     {"keypad point, NumLock on", ".", "NumpadDecimal", kNone, std::nullopt, "."},
     // Ctrl+letter by the letter of the layout, wherever the key sits.
     {"Ctrl+A", "a", "KeyA", kCtrl, Key::Ctrl('a'), ""},
-    {"Ctrl+C", "c", "KeyC", kCtrl, Key::CtrlC, ""},
+    {"Ctrl+C", "c", "KeyC", kCtrl, Key::Ctrl('c'), ""},
     {"Ctrl+Z on a German keyboard", "z", "KeyY", kCtrl, Key::Ctrl('z'), ""},
-    {"Ctrl+Shift+C", "C", "KeyC", kCtrl, Key::CtrlC, ""},
+    {"Ctrl+Shift+C", "C", "KeyC", kCtrl, Key::Ctrl('c'), ""},
     {"Ctrl+Alt+C is not Ctrl+C", "c", "KeyC", kCtrl | kAlt, std::nullopt, ""},
     {"Ctrl+1", "1", "Digit1", kCtrl, std::nullopt, ""},
     {"Ctrl+umlaut", "\xC3\xA4", "Quote", kCtrl, std::nullopt, ""},

@@ -30,15 +30,16 @@ COUNTER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "present_coun
 TITLE = "Flonk zur Quapp"
 TICKS = os.sysconf("SC_CLK_TCK")
 
-# Each screen: the keys that lead to it from the one before, and whether the window is to be
-# unmapped while it is measured.
+# Each screen: the keys that lead to it from the one before, whether the window is to be
+# unmapped while it is measured, and the seconds it needs to be drawn (the playfield is drawn
+# line by line) before it stands as measured.
 SCREENS = [
-    ("intro", [], False),
-    ("title waiting", ["Escape"], False),
-    ("letters wandering", ["space"], False),
-    ("menu", ["Escape"], False),
-    ("game idle", ["1", "5", "Return"], False),
-    ("hidden (game)", [], True),
+    ("intro", [], False, 0),
+    ("title waiting", ["Escape"], False, 0),
+    ("letters wandering", ["space"], False, 0),
+    ("menu", ["Escape"], False, 0),
+    ("game idle", ["1", "5", "Return"], False, 4),
+    ("hidden (game)", [], True, 0),
 ]
 
 
@@ -108,13 +109,13 @@ def measure_build(spec, args, counter_so, work):
             time.sleep(0.001)
         results["first present (ms)"] = (struct.unpack("QQ", shared[:16])[1] - started) / 1e6
         run(["xdotool", "windowfocus", "--sync", window], env=xenv)
-        for name, keys, unmap in SCREENS:
+        for name, keys, unmap, drawing in SCREENS:
             for key in keys:
                 run(["xdotool", "key", key], env=xenv)
                 time.sleep(0.3)
             if unmap:
                 run(["xdotool", "windowunmap", "--sync", window], env=xenv)
-            time.sleep(args.settle)
+            time.sleep(args.settle + drawing)
             if game.poll() is not None:
                 sys.exit(f"{binary} ended early at '{name}'; see {work}/game.log")
             presents0 = struct.unpack("QQ", shared[:16])[0]
@@ -167,7 +168,7 @@ def main():
     width = max(44, *(len(spec) + 2 for spec, _ in columns))
     print(f"{'':<28}" + "".join(f"{spec:>{width}}" for spec, _ in columns))
     print(f"{'':<28}" + f"{'cpu% / main% / presents/s / MB / threads':>{width}}" * len(columns))
-    for name, _, _ in SCREENS:
+    for name, *_ in SCREENS:
         row = f"{name:<28}"
         for _, r in columns:
             m = r[name]

@@ -12,8 +12,6 @@ title="Flonk zur Quapp"
 source "$here/xvfb_display.sh"
 start_xvfb 1024x768
 export SDL_AUDIODRIVER=dummy
-# The sanitizers' runtime need not come first: the counter below is preloaded before it.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0"
 
 # Presents are counted by a library preloaded into the game.
 cc -shared -fPIC -O2 -o "$work/present_counter.so" "$here/../../tools/present_counter.c" -ldl ||

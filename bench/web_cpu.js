@@ -2,7 +2,9 @@
 // part of the program, the wasm's own time per tick, and the time from an Esc on the intro to
 // the title on the canvas; with a path to the native game, the same parts in its SDL window
 // under Xvfb, in the same run.
-//   node bench/web_cpu.js build-web [build/flonk]
+//   node bench/web_cpu.js [--pixelated] build-web [build/flonk]
+// --pixelated measures the other way to scale: the canvas at 320x200, enlarged by the browser
+// with nearest pixels (cheaper perhaps, but its rows are of unequal height at most sizes).
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -38,16 +40,29 @@ function cpuOfTree(root) {
   return total / kClockTicks;
 }
 
-// Percent of one core over `seconds`.
-async function measure(pid, seconds = kSeconds) {
-  const start = cpuOfTree(pid);
+// Percent of one core over `seconds`, of each process tree.
+async function measureEach(pids, seconds) {
+  const start = pids.map(cpuOfTree);
   const t0 = Date.now();
   await sleep(seconds * 1000);
-  return (100 * (cpuOfTree(pid) - start)) / ((Date.now() - t0) / 1000);
+  const wall = (Date.now() - t0) / 1000;
+  return pids.map((pid, i) => (100 * (cpuOfTree(pid) - start[i])) / wall);
 }
 
-async function webFigures(folder) {
+async function measure(pid, seconds = kSeconds) {
+  return (await measureEach([pid], seconds))[0];
+}
+
+async function webFigures(folder, pixelated) {
   const page = await Page.open(folder);
+  if (pixelated) {
+    await page.evaluate(`(() => {
+      const page = Module.flonk;
+      page.canvas.width = page.width = 320;
+      page.canvas.height = page.height = 200;
+      page.canvas.style.imageRendering = 'pixelated';
+    })()`);
+  }
   const pid = page.browser.pid;
   const figures = {};
   const busy = async (what, run) => {
@@ -98,18 +113,22 @@ async function nativeFigures(game) {
         'xdotool', ['search', '--sync', '--name', 'Flonk zur Quapp'], {env}).toString().trim();
     childProcess.execFileSync('xdotool', ['windowfocus', '--sync', window], {env});
     const key = (name) => childProcess.execFileSync('xdotool', ['key', name], {env});
-    figures['intro (first 4 s)'] = {cpu: await measure(flonk.pid, 4)};
+    const both = async (seconds = kSeconds) => {
+      const [game, server] = await measureEach([flonk.pid, xvfb.pid], seconds);
+      return {cpu: game, server};
+    };
+    figures['intro (first 4 s)'] = await both(4);
     key('Escape');
     await sleep(500);
-    figures['title waiting for a key'] = {cpu: await measure(flonk.pid)};
+    figures['title waiting for a key'] = await both();
     key('a');
-    figures['title letters'] = {cpu: await measure(flonk.pid, 2)};
+    figures['title letters'] = await both(2);
     key('Escape');
     await sleep(2500);
-    figures.menu = {cpu: await measure(flonk.pid)};
+    figures.menu = await both();
     for (const name of ['1', '9', 'Return']) key(name);
     await sleep(4000);
-    figures['game (no key pressed)'] = {cpu: await measure(flonk.pid)};
+    figures['game (no key pressed)'] = await both();
   } finally {
     flonk.kill();
     xvfb.kill();
@@ -118,15 +137,19 @@ async function nativeFigures(game) {
 }
 
 (async () => {
-  const web = await webFigures(process.argv[2]);
-  const native = process.argv[3] ? await nativeFigures(process.argv[3]) : {};
+  const args = process.argv.slice(2);
+  const pixelated = args[0] === '--pixelated';
+  if (pixelated) args.shift();
+  const web = await webFigures(args[0], pixelated);
+  const native = args[1] ? await nativeFigures(args[1]) : {};
   console.log(`Esc on the intro to the title painted: ${web.escToTitle.toFixed(1)} ms ` +
               `(one tick ${kTickMillis.toFixed(1)} ms + one display frame 16.7 ms)`);
-  console.log('part                        browser CPU  wasm/tick   SDL window CPU');
+  console.log('part                        browser CPU  wasm/tick   SDL game + Xvfb CPU');
   for (const [what, figure] of Object.entries(web)) {
     if (what === 'escToTitle') continue;
-    const sdl = native[what] ? native[what].cpu.toFixed(1) + ' %' : '-';
+    const sdl = native[what]
+        ? `${native[what].cpu.toFixed(1)} % + ${native[what].server.toFixed(1)} %` : '-';
     console.log(`${what.padEnd(28)}${(figure.cpu.toFixed(1) + ' %').padStart(9)}` +
-                `${(figure.wasmPerTick.toFixed(3) + ' ms').padStart(12)}${sdl.padStart(15)}`);
+                `${(figure.wasmPerTick.toFixed(3) + ' ms').padStart(12)}${sdl.padStart(20)}`);
   }
 })();

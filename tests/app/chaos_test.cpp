@@ -49,5 +49,23 @@ TEST(ChaosTest, RandomRunsKeepEveryRule) {
   }
 }
 
+// Hours of games by a player who only plays: whatever one game takes from the heap, it gives
+// back. FLONK_SOAK_HOURS sets the length in virtual hours.
+TEST(SoakTest, HoursOfGamesLeaveTheHeapAsTheyFoundIt) {
+  const double hours = std::strtod(
+      std::getenv("FLONK_SOAK_HOURS") ? std::getenv("FLONK_SOAK_HOURS") : "0.25", nullptr);
+  const ChaosOutcome outcome =
+      RunChaos({.seed = 1, .player = Player::Steady, .steadySeconds = hours * 3600});
+  ASSERT_EQ(outcome.failure, "");
+  std::cout << "soak: " << outcome.virtualSeconds / 3600 << " virtual hours, " << outcome.games
+            << " games, " << outcome.victories << " victories; heap in use at the first victory "
+            << outcome.heapAtFirstVictory << " bytes, at the end " << outcome.heapAtEnd
+            << " bytes\n";
+  EXPECT_EQ(outcome.status, 0);
+  EXPECT_GT(outcome.victories, 10);
+  if (outcome.heapAtFirstVictory == 0) GTEST_SKIP() << "the heap's own counts are not kept here";
+  EXPECT_LE(outcome.heapAtEnd, outcome.heapAtFirstVictory);
+}
+
 }  // namespace
 }  // namespace flonk

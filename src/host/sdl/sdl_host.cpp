@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "host/screenshot.h"
-#include "host/sdl/sdl_keys.h"
 
 namespace flonk {
 
@@ -121,13 +120,24 @@ void SdlHost::Take(const SDL_Event& event) {
       events_.push_back({HostEvent::Kind::Quit});
       break;
     case SDL_KEYDOWN:
-      TakeKeyDown(event);
+      switch (
+          keyboard_.KeyDown({event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod},
+                            event.key.repeat != 0, events_)) {
+        case SdlKeyboard::WindowKey::None:
+          break;
+        case SdlKeyboard::WindowKey::Fullscreen:
+          ToggleFullscreen();
+          break;
+        case SdlKeyboard::WindowKey::Screenshot:
+          std::cerr << SaveScreenshotNow(frame_, aspect_) << "\n";
+          break;
+      }
       break;
     case SDL_KEYUP:
-      DeliverHeldAltDown();
+      keyboard_.KeyUp(events_);
       break;
     case SDL_TEXTINPUT:
-      TakeText(event.text.text);
+      keyboard_.Text(event.text.text, events_);
       break;
     case SDL_WINDOWEVENT:
       TakeWindowEvent(event);
@@ -138,46 +148,6 @@ void SdlHost::Take(const SDL_Event& event) {
       break;
     default:
       break;
-  }
-}
-
-void SdlHost::TakeKeyDown(const SDL_Event& event) {
-  const SDL_Keysym& key = event.key.keysym;
-  textKey_ = key.sym;
-  textMod_ = key.mod;
-  if (IsFullscreenToggle(key.scancode, key.mod)) {
-    altDownHeld_ = false;  // that Alt went down for the window, not for the game
-    if (event.key.repeat == 0) ToggleFullscreen();
-    return;
-  }
-  // Alt alone still ends a wait for a key, but only once it is clear that no Enter follows;
-  // Alt held down, repeating, is still the same one key.
-  if (IsAltKey(key.scancode)) {
-    altDownHeld_ = true;
-    return;
-  }
-  // F12 belongs to the window too: it saves what the window shows and the game never sees it.
-  if (key.scancode == SDL_SCANCODE_F12) {
-    if (event.key.repeat == 0) std::cerr << SaveScreenshotNow(frame_, aspect_) << "\n";
-    return;
-  }
-  DeliverHeldAltDown();
-  events_.push_back({HostEvent::Kind::KeyDown});
-  if (const auto press = BiosKeyFor(key.sym, key.scancode, key.mod)) {
-    events_.push_back({HostEvent::Kind::Key, press->character, press->scan});
-  }
-}
-
-void SdlHost::DeliverHeldAltDown() {
-  if (!altDownHeld_) return;
-  altDownHeld_ = false;
-  events_.push_back({HostEvent::Kind::KeyDown});
-}
-
-void SdlHost::TakeText(const char* utf8) {
-  if (IgnoresText(textMod_, textKey_, utf8)) return;
-  for (const char c : TypedCharacters(utf8)) {
-    events_.push_back({HostEvent::Kind::Key, static_cast<std::uint8_t>(c), 0});
   }
 }
 

@@ -11,6 +11,7 @@
 #include "host/display_rect.h"
 #include "host/sdl/sdl_beep.h"
 #include "host/sdl/sdl_errors.h"
+#include "host/sdl/sdl_keyboard.h"
 #include "host/sdl/sdl_presenter.h"
 #include "host/sdl/sdl_video.h"
 #include "screen/host.h"
@@ -41,9 +42,6 @@ class SdlHost final : public Host {
 
  private:
   void Take(const SDL_Event& event);
-  void TakeKeyDown(const SDL_Event& event);
-  void TakeText(const char* utf8);
-  void DeliverHeldAltDown();
   void TakeWindowEvent(const SDL_Event& event);
   void ToggleFullscreen();
   void ReadRefreshPeriod();
@@ -71,11 +69,7 @@ class SdlHost final : public Host {
   Micros nextPresent_{0};
 
   std::deque<HostEvent> events_;
-  // An Alt key went down and the next key is still to show whether it starts Alt+Enter.
-  bool altDownHeld_ = false;
-  // The key and modifiers of the last key that went down: the text that follows is its own.
-  std::int32_t textKey_ = 0;
-  std::uint16_t textMod_ = 0;
+  SdlKeyboard keyboard_;
 
   SdlBeeper beeper_{errors_};
 };

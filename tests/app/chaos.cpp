@@ -325,9 +325,14 @@ class ChaosHost : public VirtualHost {
     }
   }
 
-  static bool Fits(Part part, const std::array<Colours, kTextRows>& rows, const Colours& all) {
+  static bool Fits(Part part, const Pixels& frame, const std::array<Colours, kTextRows>& rows,
+                   const Colours& all) {
     const Colours& allowed = Rules().allowed[static_cast<int>(part)];
     if ((all & ~allowed).any()) return false;
+    // The title's window keeps its frame from the start to the end; the menu has none.
+    if (part == Part::Title) {
+      return all.none() || (PixelAt(frame, 59, 49) == 3 && PixelAt(frame, 261, 151) == 3);
+    }
     if (part != Part::Menu) return true;
     return std::all_of(rows.begin(), rows.end(),
                        [](const Colours& row) { return row.count() <= 1; });
@@ -343,10 +348,6 @@ class ChaosHost : public VirtualHost {
 
   // Tells from each frame which part of the run is on, and checks it is one the run may be in.
   void FollowParts(const Pixels& frame) {
-    if (part_ == Part::Loading) {
-      if (!SamePictures(program_.pictures, Rules().reference)) return;
-      Enter(Part::Intro);
-    }
     // The colours of each text row, worked out again only for the rows that changed: most
     // frames change a row or two.
     constexpr std::size_t kRowBytes = 8 * kScreenWidth;
@@ -366,10 +367,19 @@ class ChaosHost : public VirtualHost {
       all |= rows_[row];
     }
     const auto& rows = rows_;
-    if (Fits(part_, rows, all)) return;
+    // Loading draws whatever the tables hold; the intro begins with the first frame after it
+    // that the intro could have drawn.
+    if (part_ == Part::Loading) {
+      if (SamePictures(program_.pictures, Rules().reference) &&
+          Fits(Part::Intro, frame, rows, all)) {
+        Enter(Part::Intro);
+      }
+      return;
+    }
+    if (Fits(part_, frame, rows, all)) return;
     const Part next =
         part_ == Part::Victory ? Part::Menu : static_cast<Part>(static_cast<int>(part_) + 1);
-    if (Fits(next, rows, all)) {
+    if (Fits(next, frame, rows, all)) {
       Enter(next);
       return;
     }
@@ -399,8 +409,9 @@ std::string CheckEnd(const ChaosHost& host, const ScreenFacility& screen, int st
       (host.QuitTaken() || host.CurrentPart() == Part::Intro || host.CurrentPart() == Part::Menu)) {
     return {};
   }
-  return "the program ended with status " + std::to_string(status) +
-         (afterError ? " after an error report" : "") +
+  return "the program ended in the " +
+         std::string(kPartNames[static_cast<int>(host.CurrentPart())]) + " with status " +
+         std::to_string(status) + (afterError ? " after an error report" : "") +
          (host.QuitTaken() ? " on a close request" : "");
 }
 

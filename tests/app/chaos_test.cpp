@@ -30,7 +30,10 @@ TEST(ChaosTest, RandomRunsKeepEveryRule) {
   int reached[kParts] = {}, statuses[2] = {}, games = 0, victories = 0;
   for (std::uint64_t seed = first; seed < first + runs; ++seed) {
     const ChaosOutcome outcome = RunChaos({.seed = seed});
-    ASSERT_EQ(outcome.failure, "") << "seed " << seed << ": " << Replay(seed);
+    if (!outcome.failure.empty()) {
+      ADD_FAILURE() << "seed " << seed << ": " << outcome.failure << "; " << Replay(seed);
+      continue;
+    }
     seconds += outcome.virtualSeconds;
     for (int p = 0; p < kParts; ++p) reached[p] += outcome.reached[p];
     ++statuses[outcome.status];

@@ -18,6 +18,22 @@ bool ParseScale(std::string_view text, int& scale) {
   return true;
 }
 
+// An argument as the error message shows it: between quotes, on one line, with control
+// characters written as \xHH so that a stray line end or escape cannot break the terminal's line.
+std::string Quoted(std::string_view arg) {
+  std::string text = "'";
+  for (const char c : arg) {
+    const auto code = static_cast<unsigned char>(c);
+    if (code >= 0x20 && code != 0x7F) {
+      text += c;
+      continue;
+    }
+    constexpr char kHex[] = "0123456789abcdef";
+    text += {'\\', 'x', kHex[code >> 4], kHex[code & 0xF]};
+  }
+  return text + "'";
+}
+
 ParsedOptions Only(ParsedOptions::Action action) {
   ParsedOptions parsed;
   parsed.action = action;
@@ -53,10 +69,10 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
       }
       if (!ParseScale(value, parsed.window.scale)) {
         return UsageError("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) +
-                          ", not '" + std::string(value) + "'");
+                          ", not " + Quoted(value));
       }
     } else {
-      return UsageError("unknown option '" + std::string(arg) + "'");
+      return UsageError("unknown option " + Quoted(arg));
     }
   }
   return parsed;

@@ -71,6 +71,13 @@ TEST(ParseOptions, ErrorNamesTheOffendingArgument) {
   EXPECT_NE(Parse({"--scale", "x"}).error.find("'x'"), std::string::npos);
 }
 
+TEST(ParseOptions, ErrorStaysOnOneLineWhateverTheArgumentHolds) {
+  EXPECT_EQ(Parse({"a\nb"}).error, "unknown option 'a\\x0ab'");
+  EXPECT_EQ(Parse({"--scale", "1\r\x1b[2J"}).error,
+            "--scale takes a whole number from 1 to 100, not '1\\x0d\\x1b[2J'");
+  EXPECT_EQ(Parse({"\x7f\xc3\xa4"}).error, "unknown option '\\x7f\xc3\xa4'");
+}
+
 TEST(UsageText, ListsEveryOption) {
   const std::string usage = UsageText();
   for (const char* option : {"--fullscreen", "--scale N", "--no-aspect", "--help", "--version"}) {

@@ -4,6 +4,7 @@
 #   ./build.sh test                     build and run the tests
 #   ./build.sh sanitize                 build the tests with ASan and UBSan and run them
 #   ./build.sh lint                     check the include layering and the formatting
+#   ./build.sh fuzz                     build the fuzz targets with clang, run each briefly
 #   ./build.sh package                  build build/flonk_<version>_<arch>.deb
 #   ./build.sh web                      build the page in build-web/ (index.html, flonk.js, .wasm)
 #   ./build.sh web-test                 build the page and the tests for it and run them
@@ -16,7 +17,9 @@ packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev)
 case $mode in
   test|sanitize)
     packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth imagemagick)
-    packages+=(desktop-file-utils appstream man-db file libgif-dev python3) ;;
+    packages+=(desktop-file-utils appstream man-db file libgif-dev python3)
+    packages+=(openbox x11-utils) ;;
+  fuzz) packages+=(clang libclang-rt-14-dev) ;;
   lint) packages=(clang-format) ;;
   package) packages+=(dpkg-dev file) ;;
   web) packages=(cmake make emscripten nodejs) ;;
@@ -51,6 +54,21 @@ case $mode in
     cmake --build build-sanitize -j"$jobs"
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
     ;;
+  fuzz)
+    # FLONK_FUZZ_SECONDS for each target, five unless told; a finding stops with its input.
+    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DFLONK_FUZZ=ON -DFLONK_TESTS=OFF \
+      -DFLONK_GAME=OFF -DFLONK_BENCH=OFF \
+      -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined >/dev/null
+    targets=(entry_fuzz keys_fuzz options_fuzz)
+    cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
+    for target in "${targets[@]}"; do
+      if ! out=$(cd build-fuzz && "./$target" -max_total_time="${FLONK_FUZZ_SECONDS:-5}" 2>&1); then
+        echo "$out" | tail -n 40 >&2
+        exit 1
+      fi
+      echo "$target: $(echo "$out" | grep '^Done')"
+    done
+    ;;
   lint)
     tools/check_layers.sh
     find src tests bench tools -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
@@ -79,7 +97,7 @@ case $mode in
     fi
     ;;
   *)
-    echo "usage: ./build.sh [play|test|sanitize|lint|package|web|web-test]" >&2
+    echo "usage: ./build.sh [play|test|sanitize|lint|fuzz|package|web|web-test]" >&2
     exit 2
     ;;
 esac

@@ -18,9 +18,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# start_xvfb WIDTHxHEIGHT: the server, with DISPLAY set for everything started after it.
+# start_xvfb WIDTHxHEIGHT [Xvfb options]: the server, with DISPLAY set for everything started
+# after it.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp "${@:2}" 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# What a desktop does to a window, under a window manager: minimise and restore, focus taken
+# while an arrow is held, Alt+Enter ten times in a row, resizes while the grid is drawn; and
+# the X server going away under a running game.
+#   tests/window/desktop.sh path/to/flonk
+set -u
+game=${1:?usage: desktop.sh path/to/flonk}
+source "$(dirname "$0")/desktop_lib.sh"
+start_x
+start_wm
+
+# The marker's cell, read until it is not blinked away.
+marker_cell() {
+  local cell
+  for _ in $(seq 40); do
+    cell=$(probe marker "$window")
+    [ "$cell" != none ] && { echo "$cell"; return; }
+    sleep 0.03
+  done
+  echo none
+}
+
+# Minimised at the menu and restored: the menu is back and still takes its keys.
+if start_game && go_to menu; then
+  xdotool windowminimize --sync "$window"
+  sleep 1
+  kill -0 "$game_pid" 2>/dev/null || fail "minimised: the game ended"
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  expect_screen menu && keys 1 && expect_screen prompt
+  close_and_expect_clean_end "minimise and restore"
+fi
+
+# An arrow held down moves the marker; once another window takes the focus the marker stops,
+# and it stays stopped when the focus comes back after the arrow was let go elsewhere.
+if start_game && go_to game; then
+  xdotool windowfocus --sync "$window"
+  xdotool keydown Right
+  moved=false
+  for _ in $(seq 200); do
+    cell=$(marker_cell)
+    [ "${cell%% *}" != none ] && [ "${cell%% *}" -ge 2 ] && { moved=true; break; }
+    sleep 0.05
+  done
+  $moved || fail "a held Right did not move the marker: at $cell"
+  probe other 4 &
+  other_pid=$!
+  sleep 0.6
+  before=$(marker_cell)
+  sleep 1.5
+  after=$(marker_cell)
+  xdotool keyup Right
+  wait "$other_pid"
+  [ "$before" = "$after" ] || fail "focus lost: the marker went on from $before to $after"
+  [ "${after%% *}" != none ] && [ "${after%% *}" -lt 28 ] ||
+    fail "focus lost: the marker reached $after, the focus came too late to tell"
+  xdotool windowactivate --sync "$window" 2>/dev/null
+  sleep 1
+  back=$(marker_cell)
+  [ "$back" = "$after" ] || fail "focus back: the marker moved from $after to $back"
+  close_and_expect_clean_end "focus lost with an arrow held"
+fi
+
+# Alt+Enter ten times: fullscreen and back five times; the window ends as it began.
+if start_game && go_to menu; then
+  for _ in $(seq 10); do
+    keys alt+Return
+    sleep 0.3
+  done
+  size=""
+  for _ in $(seq 100); do
+    size=$(probe size "$window")
+    [ "$size" = "640 400" ] && break
+    sleep 0.1
+  done
+  [ "$size" = "640 400" ] || fail "Alt+Enter ten times: the window is $size, not 640 400"
+  expect_screen menu && keys 1 && expect_screen prompt
+  close_and_expect_clean_end "Alt+Enter ten times"
+fi
+
+# Resized again and again while the grid is drawn: the grid is whole at the end.
+if start_game && go_to prompt; then
+  keys 2 period 5 Return
+  for size in "800 500" "333 222" "1000 700" "320 200" "700 300" "500 700" "640 400"; do
+    xdotool windowsize "$window" $size
+    sleep 0.25
+  done
+  expect_screen game
+  [ "$(marker_cell)" = "0 0" ] || fail "resized: the marker is not at its start"
+  close_and_expect_clean_end "resizes during the grid"
+fi
+
+# The X server goes away under a running game: it ends at once, with one line on stderr and
+# status 1.
+if start_game && go_to game; then
+  kill -KILL "$xvfb_pid"
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=""
+  wait_for_end "the X server gone" 5000
+  [ "$status" -eq 1 ] || fail "the X server gone: exit status $status"
+  lines=$(wc -l <"$work/stderr")
+  [ "$lines" -eq 1 ] || fail "the X server gone: $lines lines on stderr: $(cat "$work/stderr")"
+  echo "the X server gone: status $status after $took ms: $(cat "$work/stderr")"
+fi
+
+[ "$failures" -eq 0 ] && echo "PASS"
+exit $((failures > 0))

@@ -1,0 +1,100 @@
+# What the desktop tests share: an X server of their own, the game in a window of 640x400
+# (the picture at twice its size, square pixels), the way from the intro to each screen, and
+# the checks of how the game ended. Sourced, with $game set to the binary.
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+probe() { python3 "$here/x11_probe.py" "$@"; }
+title="Flonk zur Quapp"
+source "$here/xvfb_display.sh"
+window=""
+
+# An X server of its own; keys held down repeat five times a second, slower than the game's
+# steps, so that a held arrow is easy to follow.
+start_x() {
+  start_xvfb 1024x768 -ardelay 300 -arinterval 200
+}
+
+# A window manager, for what needs one: fullscreen, minimising, focus between windows.
+start_wm() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+    sleep 0.1
+  done
+  fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# Starts the game and waits for its window to show the intro; sets game_pid and window.
+game_options=(--scale 2 --no-aspect)
+start_game() {
+  # Background jobs of a script ignore SIGINT; the game is to get it as from a terminal.
+  env --default-signal=INT "$game" "${game_options[@]}" 2>"$work/stderr" &
+  game_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+  if [ -z "$window" ]; then
+    fail "no window titled '$title' appeared"
+    return 1
+  fi
+  expect_screen intro
+}
+
+# Waits, generously, for the window to show a screen.
+expect_screen() {
+  probe wait "$window" "$1" 30 || { fail "the window did not show the $1 screen"; return 1; }
+}
+
+keys() {
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key --delay 80 "$@"
+}
+
+# From the intro to a screen, each step waiting for the screen before it; the game is played
+# at level 2.5, where the circle stays where it starts, 19 cells right of the marker and 17
+# below it.
+go_to() {
+  local screen
+  for screen in title letters menu prompt game victory; do
+    [ "$1" = intro ] && return 0
+    case $screen in
+      title) keys Escape ;;
+      letters) keys space ;;
+      menu) keys Escape ;;
+      prompt) keys 1 ;;
+      game) keys 2 period 5 Return ;;
+      victory) keys $(printf 'Right %.0s' $(seq 19)) $(printf 'Down %.0s' $(seq 17)) ;;
+    esac
+    expect_screen "$screen" || return 1
+    [ "$screen" = "$1" ] && return 0
+  done
+}
+
+# Milliseconds since some moment, for the time an end takes.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits up to `limit` ms for the game to end; sets status and took (ms), or fails.
+wait_for_end() {
+  local how=$1 limit=$2 start
+  start=$(now_ms)
+  while kill -0 "$game_pid" 2>/dev/null && [ $(($(now_ms) - start)) -lt $((limit + 5000)) ]; do
+    sleep 0.02
+  done
+  took=$(($(now_ms) - start))
+  if kill -0 "$game_pid" 2>/dev/null; then
+    fail "$how: the game is still running $((took / 1000)) s later"
+    kill -KILL "$game_pid"
+  elif [ "$took" -gt "$limit" ]; then
+    fail "$how: the game took $took ms to end, more than $limit"
+  fi
+  wait "$game_pid"
+  status=$?
+  game_pid=""
+}
+
+# A close request ends the game at once with status 0 and nothing on stderr.
+close_and_expect_clean_end() {
+  local how=$1
+  probe close "$window"
+  wait_for_end "$how, then a close request" 5000
+  [ "$status" -eq 0 ] || fail "$how: exit status $status"
+  [ -s "$work/stderr" ] && fail "$how: stderr: $(cat "$work/stderr")"
+  return 0
+}

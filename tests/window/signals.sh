@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SIGTERM and SIGINT on every screen of the game end it within a second, with status 0 and
+# nothing on stderr.
+#   tests/window/signals.sh path/to/flonk
+set -u
+game=${1:?usage: signals.sh path/to/flonk}
+source "$(dirname "$0")/desktop_lib.sh"
+start_x
+
+for screen in intro title letters menu prompt game victory; do
+  for signal in TERM INT; do
+    start_game && go_to "$screen" || { [ -n "$game_pid" ] && kill -KILL "$game_pid"; game_pid=""; continue; }
+    kill -"$signal" "$game_pid"
+    wait_for_end "SIG$signal on the $screen screen" 1000
+    [ "$status" -eq 0 ] || fail "SIG$signal on the $screen screen: exit status $status"
+    [ -s "$work/stderr" ] && fail "SIG$signal on the $screen screen: stderr: $(cat "$work/stderr")"
+    echo "SIG$signal on the $screen screen: status $status after $took ms"
+  done
+done
+
+[ "$failures" -eq 0 ] && echo "PASS"
+exit $((failures > 0))

@@ -72,8 +72,8 @@ std::string Describe(const Colours& colours) {
 }
 
 // What each part of the run may draw: the colours of its frames. The menu, whose first entry
-// takes any colour from 1 to 200, and the slowness prompt below it print each text row in a
-// single colour, which is what is checked there instead.
+// takes any colour from 1 to 200, and the slowness prompt below it also print each text row in
+// a single colour, and show one colour at most besides those of the fixed lines and the prompt.
 struct FrameRules {
   Pictures reference;  // the pictures as loading leaves them
   std::array<Colours, kParts> allowed;
@@ -334,6 +334,8 @@ class ChaosHost : public VirtualHost {
       return all.none() || (PixelAt(frame, 59, 49) == 3 && PixelAt(frame, 261, 151) == 3);
     }
     if (part != Part::Menu) return true;
+    // Besides the fixed lines and the prompt's blue only the first entry's colour of the moment.
+    if ((all & ~Of({1, 4, 11, 14})).count() > 1) return false;
     return std::all_of(rows.begin(), rows.end(),
                        [](const Colours& row) { return row.count() <= 1; });
   }

@@ -14,6 +14,13 @@ std::uint64_t FromEnvironment(const char* name, std::uint64_t otherwise) {
   return value && *value ? std::strtoull(value, nullptr, 10) : otherwise;
 }
 
+// A slice of well under a minute in either build: the sanitizers make a run ten times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kRunsBySpeed = 60;
+#else
+constexpr std::uint64_t kRunsBySpeed = 600;
+#endif
+
 std::string Replay(std::uint64_t seed) {
   return "replay with FLONK_CHAOS_SEED=" + std::to_string(seed) +
          " app_tests --gtest_filter=ChaosTest.*";
@@ -25,7 +32,7 @@ TEST(ChaosTest, RandomRunsKeepEveryRule) {
   const char* one = std::getenv("FLONK_CHAOS_SEED");
   const std::uint64_t first =
       one ? FromEnvironment("FLONK_CHAOS_SEED", 0) : FromEnvironment("FLONK_CHAOS_FIRST", 1);
-  const std::uint64_t runs = one ? 1 : FromEnvironment("FLONK_CHAOS_RUNS", 60);
+  const std::uint64_t runs = one ? 1 : FromEnvironment("FLONK_CHAOS_RUNS", kRunsBySpeed);
   double seconds = 0;
   int reached[kParts] = {}, statuses[2] = {}, games = 0, victories = 0;
   for (std::uint64_t seed = first; seed < first + runs; ++seed) {

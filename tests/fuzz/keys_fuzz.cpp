@@ -1,6 +1,7 @@
 // Any sequence of SDL key, key-up and text events, with any modifiers and any layout (any key
 // name on any key position), must give only presses the BIOS could have given: no more keys
-// down than went down, no extended key without its scan code, no control character from text.
+// down than went down, no extended key without its scan code, no control character from text;
+// and only Alt+Enter and F12, pressed afresh, are the window's.
 // Built only with clang (FLONK_FUZZ=ON); run as build-fuzz/keys_fuzz -max_total_time=60.
 #include <SDL_keycode.h>
 
@@ -63,12 +64,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::int32_t scan = in.Byte() | (op & 0x10 ? 0x100 : 0);
         const std::uint16_t mod = in.Word();
         const bool repeat = (op & 0x20) != 0;
-        const bool toggle = keyboard.KeyDown({key, scan, mod}, repeat, events);
+        using WindowKey = flonk::SdlKeyboard::WindowKey;
+        const WindowKey asked = keyboard.KeyDown({key, scan, mod}, repeat, events);
         ++keysDown;
-        if (toggle && (repeat || (mod & KMOD_ALT) == 0 ||
-                       (scan != SDL_SCANCODE_RETURN && scan != SDL_SCANCODE_KP_ENTER))) {
-          __builtin_trap();
-        }
+        const bool enter = scan == SDL_SCANCODE_RETURN || scan == SDL_SCANCODE_KP_ENTER;
+        if (asked != WindowKey::None && (repeat || events.size() != before)) __builtin_trap();
+        if (asked == WindowKey::Fullscreen && (!enter || (mod & KMOD_ALT) == 0)) __builtin_trap();
+        if (asked == WindowKey::Screenshot && scan != SDL_SCANCODE_F12) __builtin_trap();
         if (events.size() - before > 3) __builtin_trap();
         for (std::size_t k = before; k < events.size(); ++k) {
           const HostEvent& e = events[k];

@@ -42,16 +42,14 @@ if start_game && go_to game; then
     sleep 0.05
   done
   $moved || fail "a held Right did not move the marker: at $cell"
-  # The other window holds the focus until the arrow has been let go.
-  probe other 60 &
+  probe other 6 &
   other_pid=$!
   sleep 0.6
   before=$(marker_cell)
   sleep 1.5
   after=$(marker_cell)
   xdotool keyup Right
-  kill "$other_pid"
-  wait "$other_pid" 2>/dev/null
+  wait "$other_pid"
   [ "$before" = "$after" ] || fail "focus lost: the marker went on from $before to $after"
   [ "${after%% *}" != none ] && [ "${after%% *}" -lt 28 ] ||
     fail "focus lost: the marker reached $after, the focus came too late to tell"

@@ -26,6 +26,8 @@ start_wm() {
 # Starts the game and waits for its window to show the intro; sets game_pid and window.
 game_options=(--scale 2 --no-aspect)
 start_game() {
+  # Each game starts with no key held down, whatever the one before it left.
+  xdotool keyup Right Left Up Down Alt_L Return 2>/dev/null
   # Background jobs of a script ignore SIGINT; the game is to get it as from a terminal.
   env --default-signal=INT "$game" "${game_options[@]}" 2>"$work/stderr" &
   game_pid=$!

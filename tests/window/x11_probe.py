@@ -38,21 +38,6 @@ x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
                                   ctypes.c_uint, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong,
                                   ctypes.c_ulong]
 x.XMapRaised.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-
-
-class SetWindowAttributes(ctypes.Structure):
-    _fields_ = [("background_pixmap", ctypes.c_ulong), ("background_pixel", ctypes.c_ulong),
-                ("border_pixmap", ctypes.c_ulong), ("border_pixel", ctypes.c_ulong),
-                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
-                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
-                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
-                ("event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
-                ("override_redirect", ctypes.c_int), ("colormap", ctypes.c_ulong),
-                ("cursor", ctypes.c_ulong)]
-
-
-x.XChangeWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
-                                      ctypes.c_void_p]
 x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
 x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
 
@@ -158,11 +143,7 @@ def main():
     display = open_display()
     if command == "other":
         root = x.XDefaultRootWindow(display)
-        # Out of the window manager's hands and in the far corner, so that it covers nothing
-        # of the game's window, which the probes read.
-        window = x.XCreateSimpleWindow(display, root, 1000, 740, 20, 20, 0, 0, 0xFFFFFF)
-        attributes = SetWindowAttributes(override_redirect=1)
-        x.XChangeWindowAttributes(display, window, 1 << 9, ctypes.byref(attributes))  # CWOverrideRedirect
+        window = x.XCreateSimpleWindow(display, root, 0, 0, 300, 200, 0, 0, 0xFFFFFF)
         x.XMapRaised(display, window)
         x.XSync(display, 0)
         end = time.time() + float(sys.argv[2])

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a desktop does to a window, under a window manager: minimise and restore, focus taken
 # while an arrow is held, Alt+Enter ten times in a row, resizes while the grid is drawn; and
-# the X server going away under a running game.
+# the X server going away under a running game. Not run in the sanitizer build: there the
+# marker still goes on for a while after the focus has gone, which is not understood yet.
 #   tests/window/desktop.sh path/to/flonk
 set -u
 game=${1:?usage: desktop.sh path/to/flonk}
@@ -44,7 +45,12 @@ if start_game && go_to game; then
   $moved || fail "a held Right did not move the marker: at $cell"
   probe other 6 &
   other_pid=$!
-  sleep 0.6
+  # Once the focus has gone, give the repeats already on their way a moment to arrive.
+  for _ in $(seq 100); do
+    [ "$(xdotool getwindowfocus 2>/dev/null)" != "$window" ] && break
+    sleep 0.05
+  done
+  sleep 0.5
   before=$(marker_cell)
   sleep 1.5
   after=$(marker_cell)

@@ -10,7 +10,7 @@ once per build the time from start to the first present.
     tools/measure_window.py [--seconds 15] [--screen 1280x1024] [--option=--scale=1] BUILD...
 
 BUILD is the path of a game binary, optionally preceded by environment settings for it, comma
-separated: FLONK_PRESENT=gpu,build/src/app/flonk. Presents are counted by a small library
+separated: FLONK_PRESENT=gpu,build/flonk. Presents are counted by a small library
 preloaded into the game that counts its calls of SDL's present functions; nothing in the game
 itself is needed, so any build can be measured.
 """

@@ -3,6 +3,7 @@
 // the title on the canvas; with a path to the native game, the same parts in its SDL window
 // under Xvfb, in the same run.
 //   node bench/web_cpu.js [--pixelated] build-web [build/flonk]
+//   node bench/web_cpu.js --esc RUNS build-web [other-build-web ...]
 // --pixelated measures the other way to scale: the canvas at 320x200, enlarged by the browser
 // with nearest pixels (cheaper perhaps, but its rows are of unequal height at most sizes).
 'use strict';
@@ -53,6 +54,52 @@ async function measure(pid, seconds = kSeconds) {
   return (await measureEach([pid], seconds))[0];
 }
 
+// The time from an Esc on the intro to the end of the first paint after it. It counts from the
+// event's own time stamp, when the browser took the key, so that its way to the page counts too.
+async function escToTitle(page) {
+  await page.evaluate(`(() => {
+    const page = Module.flonk, paint = page.paint;
+    page.paintTimes = [];
+    // The intro's frames have the banner's red text; the title has but a few letters' worth.
+    page.paint = function() {
+      paint();
+      const data = page.pixels.data;
+      let red = 0;
+      for (let i = 0; i < data.length; i += 4) {
+        if (data[i] === 0xAA && data[i + 1] === 0 && data[i + 2] === 0) red++;
+      }
+      page.paintTimes.push([performance.now(), red]);
+    };
+    window.addEventListener('keydown', (e) => { page.keyTime = e.timeStamp; }, true);
+  })()`);
+  await sleep(200);
+  await page.press('Escape');
+  await sleep(500);
+  const [keyTime, paints] = await page.evaluate('[Module.flonk.keyTime, Module.flonk.paintTimes]');
+  const painted = paints.find(([t, red]) => t >= keyTime && red < 200)?.[0];
+  if (painted === undefined) throw new Error(`no paint after the key at ${keyTime}: ${paints}`);
+  return painted - keyTime;
+}
+
+// Only the key to screen, `runs` times on a fresh page each, the Esc at a random moment of the
+// intro's tick.
+async function escFigures(folder, runs) {
+  const times = [];
+  for (let run = 0; run < runs; run++) {
+    const page = await Page.open(folder);
+    try {
+      await sleep(1000 + Math.random() * kTickMillis);
+      times.push(await escToTitle(page));
+    } finally {
+      await page.close();
+    }
+  }
+  times.sort((a, b) => a - b);
+  const median = times.length % 2 ? times[(times.length - 1) / 2]
+                                   : (times[times.length / 2 - 1] + times[times.length / 2]) / 2;
+  return {times, median};
+}
+
 async function webFigures(folder, pixelated) {
   const page = await Page.open(folder);
   if (pixelated) {
@@ -74,17 +121,7 @@ async function webFigures(folder, pixelated) {
   };
   try {
     await busy('intro (first 4 s)', () => measure(pid, 4));
-    // The first paint after an Esc on the intro: its time from the key going down.
-    await page.evaluate(`(() => {
-      const page = Module.flonk, paint = page.paint;
-      page.paintTimes = [];
-      page.paint = function() { paint(); page.paintTimes.push(performance.now()); };
-      window.addEventListener('keydown', () => { page.keyTime = performance.now(); }, true);
-    })()`);
-    await page.press('Escape');
-    await sleep(500);
-    const [keyTime, paints] = await page.evaluate('[Module.flonk.keyTime, Module.flonk.paintTimes]');
-    figures.escToTitle = paints.find((t) => t >= keyTime) - keyTime;
+    figures.escToTitle = await escToTitle(page);
     await busy('title waiting for a key', () => measure(pid));
     await page.press('a');
     await busy('title letters', () => measure(pid, 2));
@@ -138,6 +175,17 @@ async function nativeFigures(game) {
 
 (async () => {
   const args = process.argv.slice(2);
+  if (args[0] === '--esc') {
+    // --esc RUNS build-web [another-build-web ...]: the key to screen of each page, side by side.
+    const runs = Number(args[1]);
+    for (const folder of args.slice(2)) {
+      const {times, median} = await escFigures(folder, runs);
+      console.log(`${folder}: Esc on the intro to the title painted, ${runs} runs: min ` +
+                  `${times[0].toFixed(1)} median ${median.toFixed(1)} max ` +
+                  `${times[times.length - 1].toFixed(1)} ms (${times.map((t) => t.toFixed(1))})`);
+    }
+    return;
+  }
   const pixelated = args[0] === '--pixelated';
   if (pixelated) args.shift();
   const web = await webFigures(args[0], pixelated);

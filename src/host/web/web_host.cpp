@@ -37,13 +37,14 @@ EM_JS(void, flonk_install, (void* host, char* key, char* code, void* image), {
     page.paints++;
   };
   // A running audio context costs a few percent of a core even when silent, so it only runs
-  // while a tone sounds. Browsers allow it to start only from a key press or a click.
-  page.startAudio = function() {
-    var Audio = window.AudioContext || window.webkitAudioContext;
-    if (page.audio || !Audio) return;
+  // while a tone sounds. Making one takes the browser tens of milliseconds, which on the first
+  // key would hold that key back from the game, so it is made here; browsers let it sound once
+  // the page has had a key press or a click.
+  var Audio = window.AudioContext || window.webkitAudioContext;
+  if (Audio) {
     page.audio = new Audio();
     page.audio.suspend();
-  };
+  }
   page.toggleFullscreen = function() {
     if (document.fullscreenElement) {
       document.exitFullscreen();
@@ -60,7 +61,6 @@ EM_JS(void, flonk_install, (void* host, char* key, char* code, void* image), {
   };
   page.listeners = {
     keydown: function(e) {
-      page.startAudio();
       stringToUTF8(e.key, key, 32);
       stringToUTF8(e.code, code, 32);
       var taken = _flonk_web_key_down(host, e.ctrlKey, e.altKey, e.getModifierState('AltGraph'));
@@ -69,7 +69,6 @@ EM_JS(void, flonk_install, (void* host, char* key, char* code, void* image), {
       page.wakeUp();
     },
     keyup: function(e) { _flonk_web_key_up(host); page.wakeUp(); },
-    mousedown: function() { page.startAudio(); },
     resize: function() {
       var ratio = window.devicePixelRatio || 1;
       _flonk_web_layout(host, Math.round(innerWidth * ratio), Math.round(innerHeight * ratio));
@@ -110,7 +109,9 @@ EM_ASYNC_JS(void, flonk_sleep, (double millis), {
   page.busy += performance.now() - page.resumed;
   await new Promise(function(resolve) {
     page.wake = resolve;
-    page.timer = setTimeout(page.wakeUp, millis);
+    // Timers count whole milliseconds and would fire short of the deadline; the wait after that
+    // would be held to the few milliseconds browsers give a timer set from a timer.
+    page.timer = setTimeout(page.wakeUp, Math.ceil(millis));
   });
   page.resumed = performance.now();
 });

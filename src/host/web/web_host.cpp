@@ -2,7 +2,9 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "host/web/web_keys.h"
 
@@ -10,9 +12,9 @@
 // the host object whose address they were given.
 
 // clang-format off
-EM_JS(void, flonk_install, (void* host, char* key, char* code, void* image), {
+EM_JS(void, flonk_install, (void* host, char* key, char* code, void* image, int* rows), {
   var page = Module.flonk = {
-    host: host, image: image, wake: null, timer: 0, frame: 0, audio: null, tones: 0,
+    host: host, image: image, rows: rows, wake: null, timer: 0, frame: 0, audio: null, tones: 0,
     width: 0, height: 0,
     // For the tests and the measurements: beeps asked for, frames painted, the status the
     // program ended with, and the milliseconds the program ran between its sleeps.
@@ -25,15 +27,30 @@ EM_JS(void, flonk_install, (void* host, char* key, char* code, void* image), {
   page.sourceContext = page.source.getContext('2d');
   page.pixels = page.sourceContext.createImageData(320, 200);
   page.context = page.canvas.getContext('2d', {alpha: false});
-  page.paint = function() {
+  page.paint = function(time, resized) {
     page.frame = 0;
     var start = performance.now();
     _flonk_web_paint(host);
     page.busy += performance.now() - start;
-    page.pixels.data.set(HEAPU8.subarray(page.image, page.image + 320 * 200 * 4));
-    page.sourceContext.putImageData(page.pixels, 0, 0);
+    // Only the rows that changed since the last paint are new in the image and are drawn again,
+    // in whole multiples, so that they meet the rows already there; a resized canvas, which
+    // starts out cleared, gets all of them.
+    var top = HEAP32[page.rows >> 2], bottom = HEAP32[(page.rows >> 2) + 1];
+    if (resized) {
+      top = 0;
+      bottom = 200;
+    } else if (top >= bottom) {
+      return;
+    }
+    var rowBytes = 320 * 4;
+    page.pixels.data.set(
+        HEAPU8.subarray(page.image + top * rowBytes, page.image + bottom * rowBytes),
+        top * rowBytes);
+    page.sourceContext.putImageData(page.pixels, 0, 0, 0, top, 320, bottom - top);
+    var scale = page.canvas.height / 200;
     page.context.imageSmoothingEnabled = false;
-    page.context.drawImage(page.source, 0, 0, page.canvas.width, page.canvas.height);
+    page.context.drawImage(page.source, 0, top, 320, bottom - top, 0, top * scale,
+                           page.canvas.width, (bottom - top) * scale);
     page.paints++;
   };
   // A running audio context costs a few percent of a core even when silent, so it only runs
@@ -95,7 +112,7 @@ EM_JS(void, flonk_set_layout, (int x, int y, int width, int height, int sx, int 
   if (page.width != 320 * sx || page.height != 200 * sy) {
     page.canvas.width = page.width = 320 * sx;
     page.canvas.height = page.height = 200 * sy;
-    page.paint();  // resizing the canvas cleared it
+    page.paint(0, true);
   }
 });
 
@@ -173,6 +190,22 @@ EMSCRIPTEN_KEEPALIVE void flonk_web_layout(flonk::WebHost* host, int width, int 
 
 namespace flonk {
 
+namespace {
+
+// Eight pixels at a time: the browser's memcmp goes byte by byte.
+bool SameRow(const std::uint8_t* a, const std::uint8_t* b) {
+  for (int x = 0; x < kScreenWidth; x += 8) {
+    std::uint64_t left = 0;
+    std::uint64_t right = 0;
+    std::memcpy(&left, a + x, 8);
+    std::memcpy(&right, b + x, 8);
+    if (left != right) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 WebHost::WebHost()
     : origin_(emscripten_get_now()),
       startTimeOfDay_(std::llround(flonk_time_of_day_millis() * 1000)) {
@@ -182,7 +215,7 @@ WebHost::WebHost()
     colours_[i] = 0xFF000000u | std::uint32_t{palette[i].b} << 16 |
                   std::uint32_t{palette[i].g} << 8 | palette[i].r;
   }
-  flonk_install(this, keyText_, codeText_, image_.data());
+  flonk_install(this, keyText_, codeText_, image_.data(), paintedRows_.data());
 }
 
 WebHost::~WebHost() {
@@ -209,14 +242,25 @@ void WebHost::WaitUntil(Micros deadline) {
 }
 
 void WebHost::Show(const Pixels& frame) {
-  // Frames may come far more often than the display shows them; the colours are looked up
-  // only for the one that is painted.
-  frame_ = frame;
-  flonk_request_paint();
+  // Frames may come far more often than the display shows them, and most change only a few
+  // rows; the colours are looked up only for the rows that changed, once they are painted.
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const auto row = static_cast<std::size_t>(y) * kScreenWidth;
+    if (SameRow(&frame[row], &frame_[row])) continue;
+    std::memcpy(&frame_[row], &frame[row], kScreenWidth);
+    changedTop_ = std::min(changedTop_, y);
+    changedBottom_ = std::max(changedBottom_, y + 1);
+  }
+  if (changedTop_ < changedBottom_) flonk_request_paint();
 }
 
 void WebHost::Paint() {
-  for (std::size_t i = 0; i < frame_.size(); ++i) image_[i] = colours_[frame_[i]];
+  const auto begin = static_cast<std::size_t>(changedTop_) * kScreenWidth;
+  const auto end = static_cast<std::size_t>(std::max(changedTop_, changedBottom_)) * kScreenWidth;
+  for (std::size_t i = begin; i < end; ++i) image_[i] = colours_[frame_[i]];
+  paintedRows_ = {changedTop_, changedBottom_};
+  changedTop_ = kScreenHeight;
+  changedBottom_ = 0;
 }
 
 void WebHost::Beep() {

@@ -31,7 +31,8 @@ class WebHost final : public Host {
   // keep it from the browser, 2 when it toggles fullscreen as well.
   int TakeKeyDown(bool ctrl, bool alt, bool altGraph);
   void TakeKeyUp();
-  // The page is about to paint: image_ from the last frame shown.
+  // The page is about to paint: image_ from the last frame shown, in the rows paintedRows_
+  // names (top, one past the bottom) that changed since the last paint.
   void Paint();
   // The page is `width` x `height` device pixels now.
   void Layout(int width, int height);
@@ -44,6 +45,10 @@ class WebHost final : public Host {
   std::array<std::uint32_t, 256> colours_{};  // RGBA of each colour number, as bytes in memory
   Pixels frame_{};
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> image_{};  // what the page paints
+  // The rows of frame_ not yet in image_, empty when top >= bottom; all of them at the start.
+  int changedTop_ = 0;
+  int changedBottom_ = kScreenHeight;
+  std::array<int, 2> paintedRows_{};
   std::deque<HostEvent> events_;
   // An Alt key went down and the next key is still to show whether it starts Alt+Enter.
   bool altDownHeld_ = false;

@@ -57,6 +57,17 @@ async function step(what, run) {
       title = await settled(page, 'the title');
       assert(title.differences(banner) > 500, 'the title looks like the banner');
     });
+    await step('fullscreen on the button and on Alt+Enter, which the game never sees', async () => {
+      await page.click('#fullscreen');
+      await page.until('document.fullscreenElement !== null', 5000);
+      for (const on of [false, true, false]) {
+        await page.press('Enter', 'Alt');
+        await page.until(`(document.fullscreenElement !== null) === ${on}`, 5000);
+      }
+      // Any other key, Alt alone too, would have started the letters.
+      const still = await settled(page, 'the title in the window again');
+      assert.strictEqual(still.differences(title), 0, 'the title did not wait for a key');
+    });
     await step('a key starts the letters', async () => {
       await page.press('a');
       await frameWhere(page, 'moving letters', (f) => f.differences(title) > 100);
@@ -68,7 +79,8 @@ async function step(what, run) {
     });
     await step('"1", "9" and Enter start a game on the grid', async () => {
       await page.press('1');
-      const prompt = await frameWhere(page, 'the prompt', (f) => f.differences(menu) > 100);
+      const prompt = await frameWhere(page, 'the prompt',
+                                      (f) => f.differences(menu, kBlinkingRow) > 100);
       await page.press('9');
       await frameWhere(page, 'the 9 typed', (f) => f.differences(prompt) > 0);
       await page.press('Enter');
@@ -122,6 +134,37 @@ async function step(what, run) {
                          'the menu looks different the second time');
       await page.press('3');
       await page.until('Module.flonk.ended === 0', 5000);
+      assert(await page.evaluate('!document.getElementById("ended").hidden'),
+             'the page does not say that the game has ended');
+    });
+    await step('the page starts the game again; Ctrl+C at the prompt ends it after an error',
+               async () => {
+      await page.click('#again');
+      await page.until('Module.flonk !== undefined && Module.flonk.paints > 0 && ' +
+                       'Module.flonk.ended === null', 20000);
+      await frameWhere(page, 'the banner again', (f) => f.count(kColour.red) > 200);
+      await page.press('Escape');
+      const titleAgain = await settled(page, 'the title again');
+      await page.press('a');
+      await frameWhere(page, 'moving letters', (f) => f.differences(titleAgain) > 100);
+      await page.press('Escape');
+      await frameWhere(page, 'the menu', (f) => f.differences(menu, kBlinkingRow) === 0);
+      await page.press('1');
+      const prompt = await frameWhere(page, 'the prompt',
+                                      (f) => f.differences(menu, kBlinkingRow) > 100);
+      const row = prompt.lastTextRow();
+      await page.press('c', 'Control');
+      // "*Unterbrochen*" after the prompt, running on into the next row, and "Beliebige Taste
+      // zum Fortsetzen drücken" below that.
+      await frameWhere(page, 'the interruption', (f) => {
+        const [after, wrapped, below] = [0, 1, 2].map((i) => f.litColumns(row + i));
+        return after && after.right >= 39 * 8 && wrapped && wrapped.right < 3 * 8 && below &&
+               below.right - below.left >= 37 * 8 && f.lastTextRow() === row + 2;
+      });
+      await sleep(700);  // keys during the pause before the wait are dropped
+      assert.strictEqual(await page.evaluate('Module.flonk.ended'), null);
+      await page.press('x');
+      await page.until('Module.flonk.ended === 1', 5000);
       assert(await page.evaluate('!document.getElementById("ended").hidden'),
              'the page does not say that the game has ended');
     });

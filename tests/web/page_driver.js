@@ -36,7 +36,12 @@ const kKeys = {
   ArrowDown: {code: 'ArrowDown', keyCode: 40},
   ArrowLeft: {code: 'ArrowLeft', keyCode: 37},
   ArrowRight: {code: 'ArrowRight', keyCode: 39},
+  Alt: {code: 'AltLeft', keyCode: 18},
+  Control: {code: 'ControlLeft', keyCode: 17},
 };
+
+// The modifier bits of the protocol's key events.
+const kModifiers = {Alt: 1, Control: 2};
 
 function keyEvent(key) {
   if (kKeys[key]) return {key, ...kKeys[key]};
@@ -125,13 +130,41 @@ class Page {
     }
   }
 
-  // A key going down and up again, as the keyboard sends it.
-  async press(key) {
+  // A key going down and up again, as the keyboard sends it; with `held` ('Alt' or 'Control'),
+  // that key goes down before it and up after it. A held key types nothing.
+  async press(key, held = null) {
+    if (held) await this.keyDown(held, kModifiers[held]);
+    await this.keyDown(key, held ? kModifiers[held] : 0);
+    await this.keyUp(key, held ? kModifiers[held] : 0);
+    if (held) await this.keyUp(held, 0);
+  }
+
+  async keyDown(key, modifiers) {
     const event = keyEvent(key);
-    const common = {key: event.key, code: event.code, windowsVirtualKeyCode: event.keyCode};
-    await this.command('Input.dispatchKeyEvent',
-                       {type: event.text ? 'keyDown' : 'rawKeyDown', text: event.text, ...common});
-    await this.command('Input.dispatchKeyEvent', {type: 'keyUp', ...common});
+    const text = modifiers ? undefined : event.text;
+    await this.command('Input.dispatchKeyEvent', {
+      type: text ? 'keyDown' : 'rawKeyDown', text, modifiers, key: event.key, code: event.code,
+      windowsVirtualKeyCode: event.keyCode,
+    });
+  }
+
+  async keyUp(key, modifiers) {
+    const event = keyEvent(key);
+    await this.command('Input.dispatchKeyEvent', {
+      type: 'keyUp', modifiers, key: event.key, code: event.code,
+      windowsVirtualKeyCode: event.keyCode,
+    });
+  }
+
+  // A click of the left mouse button in the middle of the element that `selector` finds.
+  async click(selector) {
+    const {x, y} = await this.evaluate(`(() => {
+      const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+      return {x: r.left + r.width / 2, y: r.top + r.height / 2};
+    })()`);
+    for (const type of ['mousePressed', 'mouseReleased']) {
+      await this.command('Input.dispatchMouseEvent', {type, x, y, button: 'left', clickCount: 1});
+    }
   }
 
   // The picture on the canvas, sampled at the middle of each of the game's 320x200 pixels, as
@@ -181,6 +214,24 @@ class Frame {
   differences(other, skip = null) {
     const kept = (i) => !skip || i < skip.top * 320 || i >= (skip.bottom + 1) * 320;
     return this.pixels.filter((p, i) => kept(i) && p !== other.pixels[i]).length;
+  }
+  // The leftmost and rightmost lit pixel of text row `row` (8 pixel rows from 8 * row), or
+  // null when the row is black.
+  litColumns(row) {
+    let left = 320, right = -1;
+    for (let y = 8 * row; y < 8 * row + 8; y++) {
+      for (let x = 0; x < 320; x++) {
+        if (this.at(x, y) === 0) continue;
+        left = Math.min(left, x);
+        right = Math.max(right, x);
+      }
+    }
+    return right < 0 ? null : {left, right};
+  }
+  // The lowest text row with a lit pixel.
+  lastTextRow() {
+    for (let row = 24; row >= 0; row--) if (this.litColumns(row)) return row;
+    return -1;
   }
   // The middle of the pixels of one colour, or null when there are none.
   centre(colour) {

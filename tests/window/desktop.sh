@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # What a desktop does to a window, under a window manager: minimise and restore, focus taken
 # while an arrow is held, Alt+Enter ten times in a row, resizes while the grid is drawn; and
-# the X server going away under a running game. Not run in the sanitizer build: there the
-# marker still goes on for a while after the focus has gone, which is not understood yet.
+# the X server going away under a running game.
 #   tests/window/desktop.sh path/to/flonk
 set -u
 game=${1:?usage: desktop.sh path/to/flonk}
@@ -32,7 +31,9 @@ if start_game && go_to menu; then
 fi
 
 # An arrow held down moves the marker; once another window takes the focus the marker stops,
-# and it stays stopped when the focus comes back after the arrow was let go elsewhere.
+# and it stays stopped when the focus comes back after the arrow was let go elsewhere. While
+# the other window holds the focus the game's window has been read as the grid without its
+# pieces, so the marker is read before that and after the focus is back.
 if start_game && go_to game; then
   xdotool windowfocus --sync "$window"
   xdotool keydown Right
@@ -43,23 +44,30 @@ if start_game && go_to game; then
     sleep 0.05
   done
   $moved || fail "a held Right did not move the marker: at $cell"
-  probe other 6 &
+  held_from=$(now_ms)
+  # The other window holds the focus until it is ended, so that the focus cannot come back
+  # while the arrow is still held. It says itself when the server gave it the focus: xdotool's
+  # focused window is a guess from window properties that this bare window lacks, and it may
+  # name the game's window long after the focus went.
+  # Started directly, not through probe: the pid is then the window's own, for the kill.
+  python3 "$here/x11_probe.py" other 60 "$work/focused" &
   other_pid=$!
-  # Once the focus has gone, give the repeats already on their way a moment to arrive.
-  for _ in $(seq 100); do
-    [ "$(xdotool getwindowfocus 2>/dev/null)" != "$window" ] && break
+  for _ in $(seq 200); do
+    [ -e "$work/focused" ] && break
     sleep 0.05
   done
-  sleep 0.5
-  before=$(marker_cell)
-  sleep 1.5
-  after=$(marker_cell)
+  [ -e "$work/focused" ] || fail "focus lost: the other window never got the focus"
+  # Repeats come five times a second; those before the focus went are real presses.
+  allowed=$((${cell%% *} + 2 + ($(now_ms) - held_from) / 200))
+  sleep 2
   xdotool keyup Right
-  wait "$other_pid"
-  [ "$before" = "$after" ] || fail "focus lost: the marker went on from $before to $after"
-  [ "${after%% *}" != none ] && [ "${after%% *}" -lt 28 ] ||
-    fail "focus lost: the marker reached $after, the focus came too late to tell"
+  kill "$other_pid"
+  wait "$other_pid" 2>/dev/null
   xdotool windowactivate --sync "$window" 2>/dev/null
+  sleep 0.5
+  after=$(marker_cell)
+  [ "${after%% *}" != none ] && [ "${after%% *}" -le "$allowed" ] ||
+    fail "focus lost: the marker went on from $cell to $after, past column $allowed"
   sleep 1
   back=$(marker_cell)
   [ "$back" = "$after" ] || fail "focus back: the marker moved from $after to $back"
@@ -79,6 +87,12 @@ if start_game && go_to menu; then
     sleep 0.1
   done
   [ "$size" = "640 400" ] || fail "Alt+Enter ten times: the window is $size, not 640 400"
+  # A switch the window manager applies late would come after the size read above.
+  sleep 1
+  size=$(probe size "$window")
+  [ "$size" = "640 400" ] || fail "Alt+Enter ten times: the window went on to $size"
+  xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN &&
+    fail "Alt+Enter ten times: the window manager still has the window fullscreen"
   expect_screen menu && keys 1 && expect_screen prompt
   close_and_expect_clean_end "Alt+Enter ten times"
 fi

@@ -5,7 +5,8 @@
   x11_probe.py marker WINDOW                the marker's cell as "column row", or "none"
   x11_probe.py size WINDOW                  the window's inside as "width height"
   x11_probe.py close WINDOW                 a window manager's close request
-  x11_probe.py other SECONDS                a window of its own that takes the focus, then goes
+  x11_probe.py other SECONDS FILE           a window of its own that takes the focus, creates
+                                            FILE once the server says it has it, then goes
 
 SCREEN is one of intro, title, letters, menu, prompt, game, victory. The picture is found in
 the window as the host places it: the largest rectangle of its shape that fits, centred; the
@@ -40,6 +41,7 @@ x.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int,
 x.XMapRaised.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
 x.XSetErrorHandler.argtypes = [ctypes.c_void_p]
+x.XGetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p]
 
 
 class ClientMessage(ctypes.Structure):
@@ -147,9 +149,13 @@ def main():
         x.XMapRaised(display, window)
         x.XSync(display, 0)
         end = time.time() + float(sys.argv[2])
+        focus, revert = ctypes.c_ulong(), ctypes.c_int()
         while time.time() < end:
             x.XSetInputFocus(display, window, 1, 0)  # RevertToPointerRoot, now
             x.XSync(display, 0)
+            x.XGetInputFocus(display, ctypes.byref(focus), ctypes.byref(revert))
+            if focus.value == window and not os.path.exists(sys.argv[3]):
+                open(sys.argv[3], "w").close()
             time.sleep(0.1)
         return
     window = int(sys.argv[2])

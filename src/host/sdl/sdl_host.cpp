@@ -46,7 +46,8 @@ void SdlDeleter::operator()(SDL_Window* window) const {
 SdlHost::SdlHost(const WindowOptions& options)
     : origin_(std::chrono::steady_clock::now()),
       startTimeOfDay_(LocalTimeOfDay()),
-      aspect_(options.aspect) {
+      aspect_(options.aspect),
+      fullscreen_(options.fullscreen) {
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable{0, 0, 640, 480};
@@ -174,12 +175,14 @@ void SdlHost::TakeWindowEvent(const SDL_Event& event) {
   }
 }
 
+// Toggles what was asked for last, not the window's flags: the window manager updates those
+// late, and a quick second Alt+Enter read from them would ask for the same state again.
 void SdlHost::ToggleFullscreen() {
-  const bool fullscreen = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  fullscreen_ = !fullscreen_;
   errors_.Failed(
-      SDL_SetWindowFullscreen(window_.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP),
+      SDL_SetWindowFullscreen(window_.get(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0),
       "SDL_SetWindowFullscreen");
-  SDL_ShowCursor(fullscreen ? SDL_ENABLE : SDL_DISABLE);
+  SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
 }
 
 // The picture.

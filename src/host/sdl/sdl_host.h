@@ -60,6 +60,7 @@ class SdlHost final : public Host {
   SdlVideo video_;
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
   Aspect aspect_;
+  bool fullscreen_;  // what Alt+Enter asked for last
   std::unique_ptr<SdlPresenter> presenter_;
 
   Pixels frame_{};

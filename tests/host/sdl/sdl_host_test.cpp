@@ -222,6 +222,32 @@ TEST_F(SdlHostTest, AltDownEndsAWaitOnlyOnceNoEnterCanFollow) {
   EXPECT_FALSE(host.PollEvent().has_value());
 }
 
+// The host's window, the only one there is.
+SDL_Window* OnlyWindow() {
+  for (Uint32 id = 1; id < 100'000; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  }
+  return nullptr;
+}
+
+bool IsFullscreen(SDL_Window* window) {
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+// A window manager applies a switch late: the window still reads windowed when the second
+// Alt+Enter comes, which must still end windowed.
+TEST_F(SdlHostTest, AltEnterTogglesWhatWasAskedForNotTheLateFlags) {
+  SDL_Window* window = OnlyWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(EventsFor({AltEnter()}).empty());
+  EXPECT_TRUE(IsFullscreen(window));
+  SDL_SetWindowFullscreen(window, 0);  // not applied yet, as far as the flags tell
+  EXPECT_TRUE(EventsFor({AltEnter()}).empty());
+  EXPECT_FALSE(IsFullscreen(window));
+  for (int press = 0; press < 10; ++press) EventsFor({AltEnter()});
+  EXPECT_FALSE(IsFullscreen(window));
+}
+
 TEST_F(SdlHostTest, WindowEventsDoNotEndAWait) {
   SDL_Event event = WindowEvent(SDL_WINDOWEVENT_EXPOSED);
   SDL_PushEvent(&event);

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "host/sdl/sdl_x11.h"
+
 namespace flonk {
 
 namespace {
@@ -95,6 +97,7 @@ SdlVideo::SdlVideo() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   }
   SDL_SetHint(SDL_HINT_APP_NAME, "Flonk zur Quapp");
+  IgnoreWakeupsOfDestroyedWindows();
   const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // hints outlive SDL_Quit; the next start reads afresh
   if (!started) Fail(NoDisplayCause(env));

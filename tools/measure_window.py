@@ -77,8 +77,8 @@ class Xserver:
         self.proc.wait()
 
 
-def measure_build(spec, args, counter_so, work):
-    *settings, binary = spec.split(",")
+def measure_build(build, args, counter_so, work):
+    *settings, binary = build.split(",")
     env = dict(os.environ)
     for setting in settings:
         name, value = setting.split("=", 1)
@@ -163,10 +163,10 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         counter_so = os.path.join(work, "present_counter.so")
         run(["cc", "-shared", "-fPIC", "-O2", "-o", counter_so, COUNTER, "-ldl"])
-        columns = [(spec, measure_build(spec, args, counter_so, work)) for spec in args.builds]
+        columns = [(build, measure_build(build, args, counter_so, work)) for build in args.builds]
 
-    width = max(44, *(len(spec) + 2 for spec, _ in columns))
-    print(f"{'':<28}" + "".join(f"{spec:>{width}}" for spec, _ in columns))
+    width = max(44, *(len(build) + 2 for build, _ in columns))
+    print(f"{'':<28}" + "".join(f"{build:>{width}}" for build, _ in columns))
     print(f"{'':<28}" + f"{'cpu% / main% / presents/s / MB / threads':>{width}}" * len(columns))
     for name, *_ in SCREENS:
         row = f"{name:<28}"

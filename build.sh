@@ -6,7 +6,7 @@
 #   ./build.sh lint                     check the include layering and the formatting
 #   ./build.sh fuzz                     build the fuzz targets with clang, run each briefly
 #   ./build.sh package                  build build/flonk_<version>_<arch>.deb
-#   ./build.sh web                      build the page in build-web/ (index.html, flonk.js, .wasm)
+#   ./build.sh web                      build the page in build-web/
 #   ./build.sh web-test                 build the page and the tests for it and run them
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -22,8 +22,9 @@ case $mode in
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
   lint) packages=(clang-format) ;;
   package) packages+=(dpkg-dev file) ;;
-  web) packages=(cmake make emscripten nodejs) ;;
-  web-test) packages=(cmake make emscripten nodejs chromium) ;;
+  # The page's icons are drawn by a native build of the icon maker.
+  web) packages=(cmake make g++ libpng-dev emscripten nodejs) ;;
+  web-test) packages=(cmake make g++ libpng-dev emscripten nodejs chromium) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do

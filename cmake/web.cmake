@@ -1,5 +1,6 @@
 # The build for the browser with Emscripten: the page in the build folder's top (index.html,
-# flonk.js, flonk.wasm) and the test suites as wasm run under node.
+# flonk.js, flonk.wasm, the page's own script, manifest, icons and service worker) and the test
+# suites as wasm run under node.
 set(FLONK_GAME OFF CACHE BOOL "" FORCE)
 set(FLONK_BENCH OFF CACHE BOOL "" FORCE)
 # Without these at compile and link time a throw ends the program without a word.
@@ -21,12 +22,50 @@ if(FLONK_TESTS)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()
 
-# The page: the program, its script and the page around them.
+# The icons are drawn by the tools of a native build inside this one, from the same pictures
+# as the desktop's.
+include(ExternalProject)
+ExternalProject_Add(flonk_native_tools
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/native
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DFLONK_GAME=OFF -DFLONK_TESTS=OFF -DFLONK_BENCH=OFF
+             -DFLONK_TOOLS=ON
+  BUILD_COMMAND ${CMAKE_COMMAND} --build . --target make_icons
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/native/tools/make_icons)
+set(FLONK_WEB_ICONS icons/32x32.png icons/192x192.png icons/512x512.png
+                    icons/maskable-512x512.png)
+list(TRANSFORM FLONK_WEB_ICONS PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE icon_paths)
+add_custom_command(OUTPUT ${icon_paths}
+                   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+                   COMMAND ${CMAKE_BINARY_DIR}/native/tools/make_icons ${CMAKE_BINARY_DIR}/icons
+                           32 192 512 --maskable 512
+                   DEPENDS flonk_native_tools)
+add_custom_target(flonk_web_icons DEPENDS ${icon_paths})
+
+# The page: the program, its script and the page around them, and the service worker that
+# keeps all of them for playing offline.
 function(flonk_web_page target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME flonk
                                              RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
   # Asyncify lets a wait return to the browser and come back where it was.
   target_link_options(${target} PRIVATE -sASYNCIFY -sENVIRONMENT=web -sTOTAL_STACK=1MB -sINITIAL_MEMORY=4MB
                       -sALLOW_MEMORY_GROWTH -sFILESYSTEM=0)
-  configure_file(${PROJECT_SOURCE_DIR}/web/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+  set(copied index.html page.js manifest.webmanifest)
+  foreach(file ${copied})
+    configure_file(${PROJECT_SOURCE_DIR}/web/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
+  endforeach()
+  set(files ${copied} flonk.js flonk.wasm ${FLONK_WEB_ICONS})
+  list(TRANSFORM files PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE paths)
+  list(JOIN files "|" file_list)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
+                     COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_BINARY_DIR} "-DFILES=${file_list}"
+                             -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service-worker.js
+                             -P ${PROJECT_SOURCE_DIR}/cmake/web_version.cmake
+                     DEPENDS ${target} ${paths} ${PROJECT_SOURCE_DIR}/web/service-worker.js
+                             ${PROJECT_SOURCE_DIR}/cmake/web_version.cmake
+                     VERBATIM)
+  add_custom_target(${target}_files ALL DEPENDS ${CMAKE_BINARY_DIR}/service-worker.js)
+  add_dependencies(${target}_files flonk_web_icons)
 endfunction()

@@ -51,8 +51,10 @@ function keyEvent(key) {
 }
 
 class Page {
-  // Starts the browser on the folder's page with a viewport of width x height.
-  static async open(folder, width = 960, height = 720) {
+  // Starts the browser on the folder's page with a viewport of width x height, as a desktop
+  // browser or, with `phone`, as a phone with a touch screen and three device pixels to a CSS
+  // pixel.
+  static async open(folder, {width = 960, height = 720, phone = false} = {}) {
     const page = new Page();
     page.server = await serve(folder);
     page.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-chromium-'));
@@ -87,12 +89,22 @@ class Page {
     const target = targetInfos.find((t) => t.type === 'page');
     ({sessionId: page.session} = await page.send('Target.attachToTarget',
                                                  {targetId: target.targetId, flatten: true}));
-    await page.command('Emulation.setDeviceMetricsOverride',
-                       {width, height, deviceScaleFactor: 1, mobile: false});
+    page.phone = phone;
+    await page.resize(width, height);
+    if (phone) await page.command('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
     const url = `http://127.0.0.1:${page.server.address().port}/index.html`;
     await page.command('Page.navigate', {url});
     await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
     return page;
+  }
+
+  // The viewport becomes width x height; a phone turns to the orientation that gives.
+  async resize(width, height) {
+    const screenOrientation = width > height ? {type: 'landscapePrimary', angle: 90}
+                                             : {type: 'portraitPrimary', angle: 0};
+    await this.command('Emulation.setDeviceMetricsOverride', {
+      width, height, deviceScaleFactor: this.phone ? 3 : 1, mobile: this.phone, screenOrientation,
+    });
   }
 
   send(method, params = {}, sessionId = undefined) {
@@ -156,12 +168,60 @@ class Page {
     });
   }
 
+  // The box of the element that `selector` finds, in CSS pixels of the viewport; null when it is
+  // not shown.
+  async box(selector) {
+    return this.evaluate(`(() => {
+      const e = document.querySelector(${JSON.stringify(selector)});
+      if (!e || !e.getClientRects().length) return null;
+      const r = e.getBoundingClientRect();
+      return {left: r.left, top: r.top, right: r.right, bottom: r.bottom,
+              x: r.left + r.width / 2, y: r.top + r.height / 2};
+    })()`);
+  }
+
+  // The on-screen key that a keyboard calls `name` ("Esc", "Up", "9"), as a screen reader finds
+  // it: a button of that accessible name.
+  async key(name) {
+    const {nodes} = await this.command('Accessibility.queryAXTree', {
+      backendNodeId: await this.documentNode(), accessibleName: name, role: 'button',
+    });
+    if (nodes.length !== 1) throw new Error(`${nodes.length} buttons named ${name}`);
+    const {object} = await this.command('DOM.resolveNode', {backendNodeId: nodes[0].backendDOMNodeId});
+    const {result} = await this.command('Runtime.callFunctionOn', {
+      objectId: object.objectId, returnByValue: true, functionDeclaration: `function() {
+        const r = this.getBoundingClientRect();
+        return {left: r.left, top: r.top, right: r.right, bottom: r.bottom,
+                x: r.left + r.width / 2, y: r.top + r.height / 2};
+      }`,
+    });
+    return result.value;
+  }
+
+  async documentNode() {
+    const {root} = await this.command('DOM.getDocument', {depth: 0});
+    return root.backendNodeId;
+  }
+
+  // Fingers on the touch screen: `points` is every finger still down afterwards, each
+  // {id, x, y}; touchStart puts new ones down, touchMove moves them, touchEnd lifts the rest.
+  async touch(type, points) {
+    await this.command('Input.dispatchTouchEvent', {
+      type, touchPoints: points.map(({id, x, y}) => ({id, x, y, radiusX: 8, radiusY: 8})),
+    });
+  }
+
+  // A finger on the key named `name`, or on a point {x, y}; held for `ms`, then lifted.
+  async tap(name, ms = 60) {
+    const at = typeof name === 'string' ? await this.key(name) : name;
+    await this.touch('touchStart', [{id: 0, x: at.x, y: at.y}]);
+    await sleep(ms);
+    await this.touch('touchEnd', []);
+  }
+
   // A click of the left mouse button in the middle of the element that `selector` finds.
   async click(selector) {
-    const {x, y} = await this.evaluate(`(() => {
-      const r = document.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
-      return {x: r.left + r.width / 2, y: r.top + r.height / 2};
-    })()`);
+    const {x, y} = await this.box(selector);
     for (const type of ['mousePressed', 'mouseReleased']) {
       await this.command('Input.dispatchMouseEvent', {type, x, y, button: 'left', clickCount: 1});
     }

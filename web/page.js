@@ -1,0 +1,159 @@
+// What the page adds around the game for phones and tablets: keys on the screen that feed the
+// game as the keyboard does, the screen kept awake while the program runs, and the offline copy
+// of the page. Under node only the pure parts are there, for their tests.
+'use strict';
+(function(exports) {
+  // A held key repeats as a PC keyboard's did by default: the first repeat after half a second,
+  // then ten a second.
+  const kRepeatDelay = 500;
+  const kRepeatInterval = 100;
+
+  // The time, in milliseconds after the key went down, of the first repeat due after `held`
+  // milliseconds of holding it. A timer that fires late skips the repeats it missed instead of
+  // sending them at once, as the keyboard would have been silent meanwhile too.
+  function nextRepeat(held) {
+    if (held < kRepeatDelay) return kRepeatDelay;
+    return kRepeatDelay + (Math.floor((held - kRepeatDelay) / kRepeatInterval) + 1) * kRepeatInterval;
+  }
+  exports.nextRepeat = nextRepeat;
+  if (typeof document === 'undefined') return;
+
+  const root = document.documentElement;
+
+  // The key an element with data-key stands for, as a keyboard with the US layout names it.
+  function keyOf(element) {
+    const key = element.dataset.key;
+    return {key, code: /^[0-9]$/.test(key) ? 'Digit' + key : key === 'Shift' ? 'ShiftLeft' : key};
+  }
+
+  function send(down, element) {
+    const page = window.Module && Module.flonk;
+    if (!page || !page.keyEvent) return;
+    const {key, code} = keyOf(element);
+    page.keyEvent(down, key, code, false, false, false);
+  }
+
+  // Each finger holds the key it is on; the key pressed last repeats, as on a keyboard, until it
+  // is let go.
+  const held = new Map();
+  const repeat = {element: null, since: 0, timer: 0};
+
+  function stopRepeat() {
+    clearTimeout(repeat.timer);
+    repeat.element = null;
+  }
+
+  function scheduleRepeat() {
+    const now = performance.now();
+    repeat.timer = setTimeout(function() {
+      send(true, repeat.element);
+      scheduleRepeat();
+    }, repeat.since + nextRepeat(now - repeat.since) - now);
+  }
+
+  function press(element) {
+    element.classList.add('down');
+    send(true, element);
+    stopRepeat();
+    repeat.element = element;
+    repeat.since = performance.now();
+    scheduleRepeat();
+  }
+
+  function release(element) {
+    element.classList.remove('down');
+    send(false, element);
+    if (repeat.element === element) stopRepeat();
+  }
+
+  // The key under a finger, or null; a finger moves on to the key it slides onto.
+  function keyAt(x, y) {
+    const element = document.elementFromPoint(x, y);
+    return element && element.closest('[data-key]');
+  }
+
+  function moveTo(pointer, element) {
+    const before = held.get(pointer) || null;
+    if (element === before) return;
+    if (before) release(before);
+    if (element) {
+      held.set(pointer, element);
+      press(element);
+    } else {
+      held.delete(pointer);
+    }
+  }
+
+  function showKeys() {
+    root.classList.add('touch');
+  }
+
+  if (matchMedia('(pointer: coarse)').matches) showKeys();
+  const listeners = {
+    pointerdown: function(e) {
+      if (e.pointerType === 'touch') showKeys();
+      const element = e.target.closest && e.target.closest('[data-key]');
+      if (!element) return;
+      // No focus for the button (Enter would press it again), no text selection, no delay.
+      e.preventDefault();
+      moveTo(e.pointerId, element);
+    },
+    pointermove: function(e) {
+      if (held.has(e.pointerId)) moveTo(e.pointerId, keyAt(e.clientX, e.clientY));
+    },
+    pointerup: function(e) { moveTo(e.pointerId, null); },
+    pointercancel: function(e) { moveTo(e.pointerId, null); },
+    // A screen reader or a keyboard presses a button without a pointer.
+    click: function(e) {
+      const element = e.target.closest && e.target.closest('button[data-key]');
+      if (!element || e.detail !== 0) return;
+      send(true, element);
+      send(false, element);
+    },
+    contextmenu: function(e) { e.preventDefault(); },
+  };
+  for (const name in listeners) window.addEventListener(name, listeners[name]);
+  // A page put away lets go of every key, as a keyboard does when the window loses focus.
+  document.addEventListener('visibilitychange', function() {
+    if (document.hidden) for (const pointer of [...held.keys()]) moveTo(pointer, null);
+    awake.paints = -1;  // back in sight: awake until the next look shows a still picture
+    keepAwake();
+  });
+
+  // The screen stays on while the picture moves (the intro, a game, the letters, the menu's
+  // blinking entry) and the page is seen, as a film would; a picture that waits for a touch,
+  // the title or the end, lets the device dim it as it likes. The browser drops the lock of a
+  // hidden page by itself, so it is asked for again when the page is back.
+  const kStillMillis = 4000;
+  const awake = {lock: null, asking: false, paints: -1};
+  function keepAwake() {
+    const page = window.Module && Module.flonk;
+    const paints = page ? page.paints : 0;
+    const moving = paints !== awake.paints && !document.hidden && page && page.ended === null;
+    awake.paints = paints;
+    if (!moving) {
+      if (awake.lock) awake.lock.release().catch(function() {});
+      awake.lock = null;
+      return;
+    }
+    if (awake.lock || awake.asking || !navigator.wakeLock) return;
+    awake.asking = true;
+    navigator.wakeLock.request('screen').then(function(lock) {
+      awake.lock = lock;
+      lock.addEventListener('release', function() {
+        if (awake.lock === lock) awake.lock = null;
+      });
+    }).catch(function() {}).finally(function() { awake.asking = false; });
+  }
+  setInterval(function() {
+    if (!document.hidden) keepAwake();
+  }, kStillMillis);
+
+  // The page's files kept for playing offline; where service workers are not to be had (a page
+  // opened from a file, or over plain HTTP from elsewhere than this machine) it plays as before.
+  if (navigator.serviceWorker) {
+    window.addEventListener('load', function() {
+      navigator.serviceWorker.register('service-worker.js').catch(function() {});
+    });
+  }
+})(typeof module === 'object' ? module.exports : {});

@@ -92,8 +92,8 @@ class Page {
     page.phone = phone;
     await page.resize(width, height);
     if (phone) await page.command('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
-    const url = `http://127.0.0.1:${page.server.address().port}/index.html`;
-    await page.command('Page.navigate', {url});
+    page.origin = `http://127.0.0.1:${page.server.address().port}`;
+    await page.command('Page.navigate', {url: page.origin + '/index.html'});
     await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
     return page;
   }

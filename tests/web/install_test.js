@@ -1,0 +1,61 @@
+// The page as an app: its manifest is valid and Chromium finds it installable, and after one
+// visit the page starts and plays with the server gone, at the folder and at index.html alike.
+//   node install_test.js path/to/build-web
+'use strict';
+const assert = require('assert');
+const {Page, kColour, sleep} = require('./page_driver.js');
+const {frameWhere, step} = require('./steps.js');
+
+const folder = process.argv[2];
+if (!folder) throw new Error('usage: node install_test.js path/to/build-web');
+
+(async () => {
+  const page = await Page.open(folder, {width: 390, height: 844, phone: true});
+  try {
+    await step('the manifest is valid and the page installable', async () => {
+      const {url, errors, data} = await page.command('Page.getAppManifest');
+      assert(url.endsWith('/manifest.webmanifest'), 'no manifest: ' + url);
+      assert.deepStrictEqual(errors, []);
+      const manifest = JSON.parse(data);
+      assert.strictEqual(manifest.name, 'Flonk zur Quapp');
+      assert.strictEqual(manifest.display, 'fullscreen');
+      const icons = await page.evaluate(`Promise.all(${JSON.stringify(manifest.icons)}.map(
+          (icon) => new Promise((resolve) => {
+            const image = new Image();
+            image.onload = () => resolve([icon.sizes, icon.purpose, image.width, image.height]);
+            image.onerror = () => resolve([icon.sizes, icon.purpose, 0, 0]);
+            image.src = icon.src;
+          })))`);
+      assert.deepStrictEqual(icons, [['192x192', 'any', 192, 192], ['512x512', 'any', 512, 512],
+                                     ['512x512', 'maskable', 512, 512]]);
+      const {installabilityErrors} = await page.command('Page.getInstallabilityErrors');
+      assert.deepStrictEqual(installabilityErrors, []);
+    });
+    await step('the service worker has kept the page\'s files', async () => {
+      await page.until('navigator.serviceWorker.controller !== null', 20000);
+      const cached = await page.evaluate(`caches.keys().then((names) => caches.open(names[0]))
+          .then((cache) => cache.keys()).then((requests) => requests.length)`);
+      assert(cached >= 5, `only ${cached} files in the cache`);
+    });
+    page.server.closeAllConnections();
+    await new Promise((resolve) => page.server.close(resolve));
+    for (const where of ['/', '/index.html']) {
+      await step(`without the server, the game starts at ${where} and plays`, async () => {
+        await page.command('Page.navigate', {url: page.origin + where});
+        await page.until('window.Module !== undefined && Module.flonk !== undefined && ' +
+                         'Module.flonk.paints > 0', 20000);
+        const banner = await frameWhere(page, 'the banner', (f) => f.count(kColour.red) > 200);
+        await page.tap('Esc');
+        await frameWhere(page, 'the title', (f) => f.differences(banner) > 500);
+        assert.strictEqual(await page.evaluate('Module.flonk.ended'), null);
+      });
+    }
+  } catch (error) {
+    console.log('FAILED');
+    console.error(error.message);
+    await page.screenshot('install_test_failure.png').catch(() => {});
+    process.exitCode = 1;
+  } finally {
+    await page.close();
+  }
+})();

@@ -36,19 +36,22 @@
   // Each finger holds the key it is on; the key pressed last repeats, as on a keyboard, until it
   // is let go.
   const held = new Map();
-  const repeat = {element: null, since: 0, timer: 0};
+  const repeat = {element: null, since: 0, due: 0, timer: 0};
 
   function stopRepeat() {
     clearTimeout(repeat.timer);
     repeat.element = null;
   }
 
+  // Timers may fire a little before their time by the page's clock: the next repeat is the one
+  // after the repeat just sent, or after now when the timer came late.
   function scheduleRepeat() {
     const now = performance.now();
+    repeat.due = nextRepeat(Math.max(now - repeat.since, repeat.due));
     repeat.timer = setTimeout(function() {
       send(true, repeat.element);
       scheduleRepeat();
-    }, repeat.since + nextRepeat(now - repeat.since) - now);
+    }, repeat.since + repeat.due - now);
   }
 
   function press(element) {
@@ -57,6 +60,7 @@
     stopRepeat();
     repeat.element = element;
     repeat.since = performance.now();
+    repeat.due = 0;
     scheduleRepeat();
   }
 

@@ -3,8 +3,8 @@
 //   node install_test.js path/to/build-web
 'use strict';
 const assert = require('assert');
-const {Page, kColour, sleep} = require('./page_driver.js');
-const {frameWhere, step} = require('./steps.js');
+const {Page, kColour} = require('./page_driver.js');
+const {frameWhere, settled, step} = require('./steps.js');
 
 const folder = process.argv[2];
 if (!folder) throw new Error('usage: node install_test.js path/to/build-web');
@@ -46,7 +46,8 @@ if (!folder) throw new Error('usage: node install_test.js path/to/build-web');
                          'Module.flonk.paints > 0', 20000);
         const banner = await frameWhere(page, 'the banner', (f) => f.count(kColour.red) > 200);
         await page.tap('Esc');
-        await frameWhere(page, 'the title', (f) => f.differences(banner) > 500);
+        const title = await settled(page, 'the title');
+        assert(title.differences(banner) > 500, 'the title looks like the banner');
         assert.strictEqual(await page.evaluate('Module.flonk.ended'), null);
       });
     }

@@ -86,6 +86,8 @@ async function marker(page) {
       // The first repeat after half a second, then ten a second: eight cells in 1.2 s.
       await sleep(1200);
       await page.touch('touchEnd', []);
+      // A repeat sent just before the finger went up may still wait for its step.
+      await sleep(200);
       const released = await marker(page);
       const cells = (released.y - start.y) / 11;
       assert(cells >= 4 && released.x === start.x, `the marker went ${cells} cells down`);

@@ -94,18 +94,28 @@ mergeInto(LibraryManager.library, {
       keyup: function(e) {
         page.keyEvent(false, e.key, e.code, e.ctrlKey, e.altKey, e.getModifierState('AltGraph'));
       },
+      // The picture fills the stage, the page's room for it: the whole window, or what the
+      // keys on a touch screen leave. A change of the device pixel ratio changes no size the
+      // observer sees.
       resize: function() {
         var ratio = window.devicePixelRatio || 1;
-        _flonk_web_layout(host, Math.round(innerWidth * ratio), Math.round(innerHeight * ratio));
+        _flonk_web_layout(host, Math.round(page.stage.clientWidth * ratio),
+                          Math.round(page.stage.clientHeight * ratio));
       },
     };
+    page.stage = page.canvas.parentElement;
     for (var name in page.listeners) window.addEventListener(name, page.listeners[name]);
+    // The stage changes its size without a resize of the window when the keys appear, and it is
+    // told before the frame is drawn, so that a turned phone is laid out within that frame.
+    page.stageObserver = new ResizeObserver(page.listeners.resize);
+    page.stageObserver.observe(page.stage);
     page.listeners.resize();
   },
 
   flonk_uninstall: function() {
     var page = Module.flonk;
     for (var name in page.listeners) window.removeEventListener(name, page.listeners[name]);
+    page.stageObserver.disconnect();
     page.wakeUp();
   },
 
@@ -149,6 +159,8 @@ mergeInto(LibraryManager.library, {
   flonk_beep: function() {
     var page = Module.flonk;
     page.beeps++;
+    // Phones are often muted: where the device can, it buzzes as long as the tone lasts.
+    if (navigator.vibrate) navigator.vibrate(100);
     var audio = page.audio;
     if (!audio) return;
     audio.resume();

@@ -71,6 +71,7 @@ class Page {
     page.log = '';
     page.nextId = 1;
     page.waiting = new Map();
+    page.listeners = new Map();
     let pending = '';
     page.browser.stdio[4].on('data', (chunk) => {
       pending += chunk.toString();
@@ -78,6 +79,9 @@ class Page {
       while ((end = pending.indexOf('\0')) >= 0) {
         const message = JSON.parse(pending.slice(0, end));
         pending = pending.slice(end + 1);
+        if (message.method) {
+          for (const listener of page.listeners.get(message.method) || []) listener(message.params);
+        }
         const waiter = page.waiting.get(message.id);
         if (!waiter) continue;
         page.waiting.delete(message.id);
@@ -105,6 +109,11 @@ class Page {
     await this.command('Emulation.setDeviceMetricsOverride', {
       width, height, deviceScaleFactor: this.phone ? 3 : 1, mobile: this.phone, screenOrientation,
     });
+  }
+
+  // Calls `listener` with the parameters of each event `method` of the protocol.
+  on(method, listener) {
+    this.listeners.set(method, [...(this.listeners.get(method) || []), listener]);
   }
 
   send(method, params = {}, sessionId = undefined) {

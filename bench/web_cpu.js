@@ -4,6 +4,13 @@
 // under Xvfb, in the same run.
 //   node bench/web_cpu.js [--pixelated] build-web [build/flonk]
 //   node bench/web_cpu.js --esc RUNS build-web [other-build-web ...]
+//   node bench/web_cpu.js --compare ROUNDS old-build-web new-build-web
+// --esc also times a tap on the on-screen Esc of an emulated phone, where the page has one.
+//   node bench/web_cpu.js --same old-build-web new-build-web
+// --same compares the two pages' canvases pixel for pixel on the title and the prompt.
+// --compare measures the two pages in turn, ROUNDS times each, and gives the medians side by
+// side with their ratio; a page with keys on the screen is measured at the title with them
+// shown too.
 // --pixelated measures the other way to scale: the canvas at 320x200, enlarged by the browser
 // with nearest pixels (cheaper perhaps, but its rows are of unequal height at most sizes).
 'use strict';
@@ -54,9 +61,10 @@ async function measure(pid, seconds = kSeconds) {
   return (await measureEach([pid], seconds))[0];
 }
 
-// The time from an Esc on the intro to the end of the first paint after it. It counts from the
-// event's own time stamp, when the browser took the key, so that its way to the page counts too.
-async function escToTitle(page) {
+// The time from an Esc on the intro, pressed on the keyboard or tapped on the screen (`tap`), to
+// the end of the first paint after it. It counts from the event's own time stamp, when the
+// browser took the key or the touch, so that its way to the page counts too.
+async function escToTitle(page, tap = false) {
   await page.evaluate(`(() => {
     const page = Module.flonk, paint = page.paint;
     page.paintTimes = [];
@@ -70,10 +78,13 @@ async function escToTitle(page) {
       }
       page.paintTimes.push([performance.now(), red]);
     };
-    window.addEventListener('keydown', (e) => { page.keyTime = e.timeStamp; }, true);
+    for (const name of ['keydown', 'pointerdown']) {
+      window.addEventListener(name, (e) => { page.keyTime = e.timeStamp; }, true);
+    }
   })()`);
   await sleep(200);
-  await page.press('Escape');
+  if (tap) await page.tap('Esc');
+  else await page.press('Escape');
   await sleep(500);
   const [keyTime, paints] = await page.evaluate('[Module.flonk.keyTime, Module.flonk.paintTimes]');
   const painted = paints.find(([t, red]) => t >= keyTime && red < 200)?.[0];
@@ -81,23 +92,27 @@ async function escToTitle(page) {
   return painted - keyTime;
 }
 
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const half = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[half] : (sorted[half - 1] + sorted[half]) / 2;
+};
+
 // Only the key to screen, `runs` times on a fresh page each, the Esc at a random moment of the
-// intro's tick.
-async function escFigures(folder, runs) {
+// intro's tick; with `tap`, on an emulated phone's screen.
+async function escFigures(folder, runs, tap = false) {
   const times = [];
   for (let run = 0; run < runs; run++) {
-    const page = await Page.open(folder);
+    const page = await Page.open(folder, tap ? {width: 390, height: 844, phone: true} : {});
     try {
       await sleep(1000 + Math.random() * kTickMillis);
-      times.push(await escToTitle(page));
+      times.push(await escToTitle(page, tap));
     } finally {
       await page.close();
     }
   }
   times.sort((a, b) => a - b);
-  const median = times.length % 2 ? times[(times.length - 1) / 2]
-                                   : (times[times.length / 2 - 1] + times[times.length / 2]) / 2;
-  return {times, median};
+  return {times, median: median(times)};
 }
 
 async function webFigures(folder, pixelated) {
@@ -105,8 +120,10 @@ async function webFigures(folder, pixelated) {
   if (pixelated) {
     await page.evaluate(`(() => {
       const page = Module.flonk;
-      page.canvas.width = page.width = 320;
-      page.canvas.height = page.height = 200;
+      page.width = 320;
+      page.height = 200;
+      if (page.resizeDisplay) page.resizeDisplay(320, 200);
+      else page.canvas.width = 320, page.canvas.height = 200;
       page.canvas.style.imageRendering = 'pixelated';
     })()`);
   }
@@ -120,9 +137,21 @@ async function webFigures(folder, pixelated) {
     figures[what].wasmPerTick = (after[0] - before[0]) / ticks;
   };
   try {
-    await busy('intro (first 4 s)', () => measure(pid, 4));
+    // A page that keeps itself for offline play fetches its files once more at the first visit;
+    // that is over before the intro is measured.
+    await page.evaluate('navigator.serviceWorker.getRegistration().then((r) => r && ' +
+                        'navigator.serviceWorker.ready)');
+    await sleep(500);
+    await busy('intro (4 s)', () => measure(pid, 4));
     figures.escToTitle = await escToTitle(page);
     await busy('title waiting for a key', () => measure(pid));
+    if (await page.evaluate('document.querySelector("button[data-key]") !== null')) {
+      await page.evaluate('document.documentElement.classList.add("touch")');
+      await sleep(500);
+      await busy('title waiting, keys shown', () => measure(pid));
+      await page.evaluate('document.documentElement.classList.remove("touch")');
+      await sleep(500);
+    }
     await page.press('a');
     await busy('title letters', () => measure(pid, 2));
     await page.press('Escape');
@@ -154,7 +183,7 @@ async function nativeFigures(game) {
       const [game, server] = await measureEach([flonk.pid, xvfb.pid], seconds);
       return {cpu: game, server};
     };
-    figures['intro (first 4 s)'] = await both(4);
+    figures['intro (4 s)'] = await both(4);
     key('Escape');
     await sleep(500);
     figures['title waiting for a key'] = await both();
@@ -179,10 +208,74 @@ async function nativeFigures(game) {
     // --esc RUNS build-web [another-build-web ...]: the key to screen of each page, side by side.
     const runs = Number(args[1]);
     for (const folder of args.slice(2)) {
-      const {times, median} = await escFigures(folder, runs);
-      console.log(`${folder}: Esc on the intro to the title painted, ${runs} runs: min ` +
-                  `${times[0].toFixed(1)} median ${median.toFixed(1)} max ` +
-                  `${times[times.length - 1].toFixed(1)} ms (${times.map((t) => t.toFixed(1))})`);
+      const hasKeys = fs.readFileSync(`${folder}/index.html`, 'utf8').includes('data-key');
+      for (const tap of hasKeys ? [false, true] : [false]) {
+        const {times, median: middle} = await escFigures(folder, runs, tap);
+        console.log(`${folder}: Esc ${tap ? 'tapped on the screen' : 'on the keyboard'} on the ` +
+                    `intro to the title painted, ${runs} runs: min ${times[0].toFixed(1)} ` +
+                    `median ${middle.toFixed(1)} max ${times[times.length - 1].toFixed(1)} ms ` +
+                    `(${times.map((t) => t.toFixed(1))})`);
+      }
+    }
+    return;
+  }
+  if (args[0] === '--same') {
+    // --same old new: every device pixel of the canvas alike on screens that wait, the menu's
+    // blinking entry left out.
+    const pictures = [];
+    for (const folder of args.slice(1, 3)) {
+      const page = await Page.open(folder);
+      const canvas = async () => page.evaluate(`(() => {
+        const context = Module.flonk.context, {width, height} = context.canvas;
+        const data = context.getImageData(0, 0, width, height).data;
+        const top = Math.floor(56 * height / 200), bottom = Math.ceil(64 * height / 200);
+        const kept = [...data].filter((v, i) => {
+          const y = Math.floor(i / 4 / width);
+          return y < top || y >= bottom;
+        });
+        return width + 'x' + height + ':' + kept.join(',');
+      })()`);
+      try {
+        await sleep(1000);
+        await page.press('Escape');
+        await sleep(1500);
+        const title = await canvas();
+        await page.press('a');
+        await sleep(300);
+        await page.press('Escape');
+        await sleep(2500);
+        await page.press('1');
+        await sleep(1000);
+        pictures.push([title, await canvas()]);
+      } finally {
+        await page.close();
+      }
+    }
+    ['title', 'prompt'].forEach((what, i) => {
+      const [a, b] = [pictures[0][i], pictures[1][i]];
+      console.log(`${what}: ${a.split(':')[0]} ${a === b ? 'identical' : 'DIFFERENT'}`);
+    });
+    return;
+  }
+  if (args[0] === '--compare') {
+    // --compare ROUNDS old new: both pages in turn, the medians of each part side by side.
+    const [rounds, old, young] = [Number(args[1]), args[2], args[3]];
+    const runs = {[old]: [], [young]: []};
+    for (let round = 0; round < rounds; round++) {
+      for (const folder of [old, young]) runs[folder].push(await webFigures(folder, false));
+    }
+    const cpu = (folder, what) => {
+      const values = runs[folder].map((r) => r[what]?.cpu).filter((v) => v !== undefined);
+      return values.length ? median(values) : undefined;
+    };
+    console.log(`median of ${rounds} runs each, browser CPU in % of one core`);
+    console.log(`part                        ${'old'.padStart(8)}${'new'.padStart(8)}  new/old`);
+    for (const what of Object.keys(runs[young][0])) {
+      if (what === 'escToTitle') continue;
+      const [a, b] = [cpu(old, what), cpu(young, what)];
+      const text = (v) => (v === undefined ? '-' : v.toFixed(1)).padStart(8);
+      const ratio = a && b !== undefined ? (b / a).toFixed(2) : '-';
+      console.log(`${what.padEnd(28)}${text(a)}${text(b)}  ${ratio}`);
     }
     return;
   }

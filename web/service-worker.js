@@ -8,9 +8,11 @@ const kFiles = [@FLONK_WEB_FILES@];
 const kCache = 'flonk-' + kVersion;
 
 self.addEventListener('install', (event) => {
-  // Past the browser's own cache, which may still hold files of the build before.
+  // Asked of the server again, as the browser's own cache may still hold files of the build
+  // before; a server that knows its files answers that they are unchanged, and the files the page
+  // has just loaded are not sent a second time.
   event.waitUntil(caches.open(kCache).then(
-      (cache) => cache.addAll(kFiles.map((file) => new Request(file, {cache: 'reload'})))));
+      (cache) => cache.addAll(kFiles.map((file) => new Request(file, {cache: 'no-cache'})))));
 });
 
 self.addEventListener('activate', (event) => {

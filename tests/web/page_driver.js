@@ -53,8 +53,8 @@ function keyEvent(key) {
 class Page {
   // Starts the browser on the folder's page with a viewport of width x height, as a desktop
   // browser or, with `phone`, as a phone with a touch screen and three device pixels to a CSS
-  // pixel.
-  static async open(folder, {width = 960, height = 720, phone = false} = {}) {
+  // pixel; `before` is a script that runs in the page before the page's own.
+  static async open(folder, {width = 960, height = 720, phone = false, before = null} = {}) {
     const page = new Page();
     page.server = await serve(folder);
     page.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-chromium-'));
@@ -97,6 +97,12 @@ class Page {
     await page.resize(width, height);
     if (phone) await page.command('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
     page.origin = `http://127.0.0.1:${page.server.address().port}`;
+    if (before) {
+      await page.command('Page.enable');
+      await page.command('Page.addScriptToEvaluateOnNewDocument', {source: before});
+    }
+    await page.command('Browser.grantPermissions',
+                       {origin: page.origin, permissions: ['wakeLockScreen']});
     await page.command('Page.navigate', {url: page.origin + '/index.html'});
     await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
     return page;
@@ -237,11 +243,12 @@ class Page {
   }
 
   // The picture on the canvas, sampled at the middle of each of the game's 320x200 pixels, as
-  // one 0xRRGGBB number a pixel.
+  // one 0xRRGGBB number a pixel. It is read through the page's context: a canvas handed to an
+  // offscreen canvas has none of its own.
   async frame() {
     const text = await this.evaluate(`(() => {
-      const canvas = document.getElementById('screen');
-      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const canvas = Module.flonk.context.canvas;
+      const data = Module.flonk.context.getImageData(0, 0, canvas.width, canvas.height).data;
       const out = [];
       for (let y = 0; y < 200; y++) {
         const row = Math.floor((y + 0.5) * canvas.height / 200) * canvas.width;
@@ -255,8 +262,11 @@ class Page {
     return new Frame(text.split(',').map((v) => parseInt(v, 36)));
   }
 
-  async screenshot(file) {
-    const {data} = await this.command('Page.captureScreenshot', {format: 'png'});
+  // The viewport as a PNG file, in device pixels times `scale`.
+  async screenshot(file, scale = 1) {
+    const clip = scale === 1 ? undefined : await this.evaluate(
+        `({x: 0, y: 0, width: innerWidth, height: innerHeight, scale: ${scale}})`);
+    const {data} = await this.command('Page.captureScreenshot', {format: 'png', clip});
     fs.writeFileSync(file, Buffer.from(data, 'base64'));
   }
 

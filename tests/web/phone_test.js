@@ -43,8 +43,21 @@ async function marker(page) {
       kColour.yellow);
 }
 
+// Counts the screen's wake locks the page holds.
+const kCountWakeLocks = `window.wakeLocks = 0;
+  (() => {
+    const request = navigator.wakeLock.request.bind(navigator.wakeLock);
+    navigator.wakeLock.request = async (type) => {
+      const lock = await request(type);
+      wakeLocks++;
+      lock.addEventListener('release', () => wakeLocks--);
+      return lock;
+    };
+  })();`;
+
 (async () => {
-  const page = await Page.open(folder, {width: 390, height: 844, phone: true});
+  const page = await Page.open(folder, {width: 390, height: 844, phone: true,
+                                        before: kCountWakeLocks});
   try {
     let banner;
     await step('in portrait, the picture at the full width on top, the keys below', async () => {
@@ -53,6 +66,9 @@ async function marker(page) {
       assert.deepStrictEqual([picture.left, picture.top, picture.right], [0, 0, 390]);
       assert(Math.abs(picture.bottom - 292.5) <= 1, 'not 4:3: ' + JSON.stringify(picture));
       assert(kKeyNames.every((name) => keys[name].top >= picture.bottom));
+    });
+    await step('the moving intro keeps the screen awake', async () => {
+      await page.until('wakeLocks === 1', 10000);
     });
     let title;
     await step('"Esc" skips the intro', async () => {
@@ -120,13 +136,15 @@ async function marker(page) {
     await step('the marker catches the circle by touch', async () => {
       victory = await catchTheCircle(page, (key) => page.tap(kArrowNames[key]));
     });
-    await step('"Esc" leads back to the menu, "3" ends the program', async () => {
+    await step('"Esc" leads back to the menu, "3" ends the program and lets the screen sleep',
+               async () => {
       await page.tap('Esc');
       await frameWhere(page, 'the menu again', (f) => f.differences(victory) > 100);
       await page.tap('3');
       await page.until('Module.flonk.ended === 0', 5000);
       assert(await page.evaluate('!document.getElementById("ended").hidden'),
              'the page does not say that the game has ended');
+      await page.until('wakeLocks === 0', 10000);
     });
   } catch (error) {
     console.log('FAILED');

@@ -10,10 +10,10 @@
 
 // The page's side of the host, in web_host.js.
 extern "C" {
-void flonk_install(void* host, char* key, char* code, void* image, int* rows);
+void flonk_install(void* host, char* key, char* code, void* image, int* rects);
 void flonk_uninstall();
 void flonk_set_layout(int x, int y, int width, int height, int sx, int sy);
-void flonk_request_paint();
+void flonk_paint();
 void flonk_sleep(double millis);
 void flonk_beep();
 double flonk_time_of_day_millis();
@@ -31,10 +31,6 @@ EMSCRIPTEN_KEEPALIVE void flonk_web_key_up(flonk::WebHost* host) {
   host->TakeKeyUp();
 }
 
-EMSCRIPTEN_KEEPALIVE void flonk_web_paint(flonk::WebHost* host) {
-  host->Paint();
-}
-
 EMSCRIPTEN_KEEPALIVE void flonk_web_layout(flonk::WebHost* host, int width, int height) {
   host->Layout(width, height);
 }
@@ -45,16 +41,24 @@ namespace flonk {
 
 namespace {
 
-// Eight pixels at a time: the browser's memcmp goes byte by byte.
-bool SameRow(const std::uint8_t* a, const std::uint8_t* b) {
-  for (int x = 0; x < kScreenWidth; x += 8) {
+constexpr Micros kDisplayFrame{16'667};  // a display refreshing 60 times a second
+
+// The columns of a row that differ, in steps of eight pixels, or an empty span; eight at a
+// time because the browser's memcmp goes byte by byte.
+WebHost::Span ChangedColumns(const std::uint8_t* a, const std::uint8_t* b) {
+  const auto differs = [&](int x) {
     std::uint64_t left = 0;
     std::uint64_t right = 0;
     std::memcpy(&left, a + x, 8);
     std::memcpy(&right, b + x, 8);
-    if (left != right) return false;
-  }
-  return true;
+    return left != right;
+  };
+  int left = 0;
+  while (left < kScreenWidth && !differs(left)) left += 8;
+  if (left == kScreenWidth) return {};
+  int right = kScreenWidth;
+  while (!differs(right - 8)) right -= 8;
+  return {left, right};
 }
 
 }  // namespace
@@ -68,10 +72,12 @@ WebHost::WebHost()
     colours_[i] = 0xFF000000u | std::uint32_t{palette[i].b} << 16 |
                   std::uint32_t{palette[i].g} << 8 | palette[i].r;
   }
-  flonk_install(this, keyText_, codeText_, image_.data(), paintedRows_.data());
+  changed_.fill({0, kScreenWidth});
+  flonk_install(this, keyText_, codeText_, image_.data(), paintedRects_.data());
 }
 
 WebHost::~WebHost() {
+  Paint();  // the last frame, which no sleep followed
   flonk_uninstall();
 }
 
@@ -87,6 +93,16 @@ std::optional<HostEvent> WebHost::PollEvent() {
 }
 
 void WebHost::WaitUntil(Micros deadline) {
+  // The picture is painted as the program goes to sleep, not at the browser's next frame: the
+  // tab then wakes once a tick instead of twice, and the browser has no frame of its own to make.
+  // The menu sleeps a hundred times a second: a short sleep soon after a paint leaves the
+  // painting to the sleep after it, so that the page paints no more often than the display
+  // shows, and what was drawn waits less than a frame longer.
+  const Micros now = Elapsed();
+  if (now - lastPaint_ >= kDisplayFrame || deadline - now >= kDisplayFrame) {
+    Paint();
+    lastPaint_ = now;
+  }
   while (events_.empty()) {
     const Micros left = deadline - Elapsed();
     if (left.count() <= 0) return;
@@ -95,25 +111,46 @@ void WebHost::WaitUntil(Micros deadline) {
 }
 
 void WebHost::Show(const Pixels& frame) {
-  // Frames may come far more often than the display shows them, and most change only a few
-  // rows; the colours are looked up only for the rows that changed, once they are painted.
+  // Frames may come far more often than the page paints them, and most change only a few small
+  // places; only what changed is looked up in the palette and drawn again.
   for (int y = 0; y < kScreenHeight; ++y) {
     const auto row = static_cast<std::size_t>(y) * kScreenWidth;
-    if (SameRow(&frame[row], &frame_[row])) continue;
+    const Span columns = ChangedColumns(&frame[row], &frame_[row]);
+    if (columns.left >= columns.right) continue;
     std::memcpy(&frame_[row], &frame[row], kScreenWidth);
-    changedTop_ = std::min(changedTop_, y);
-    changedBottom_ = std::max(changedBottom_, y + 1);
+    Span& changed = changed_[static_cast<std::size_t>(y)];
+    changed = {std::min(changed.left, columns.left), std::max(changed.right, columns.right)};
   }
-  if (changedTop_ < changedBottom_) flonk_request_paint();
 }
 
 void WebHost::Paint() {
-  const auto begin = static_cast<std::size_t>(changedTop_) * kScreenWidth;
-  const auto end = static_cast<std::size_t>(std::max(changedTop_, changedBottom_)) * kScreenWidth;
-  for (std::size_t i = begin; i < end; ++i) image_[i] = colours_[frame_[i]];
-  paintedRows_ = {changedTop_, changedBottom_};
-  changedTop_ = kScreenHeight;
-  changedBottom_ = 0;
+  const auto changed = [this](int y) -> Span& { return changed_[static_cast<std::size_t>(y)]; };
+  const auto empty = [](const Span& span) { return span.left >= span.right; };
+  // Rows that changed one after another make one rectangle, as wide as the widest of them.
+  int count = 0;
+  for (int y = 0; y < kScreenHeight;) {
+    if (empty(changed(y))) {
+      ++y;
+      continue;
+    }
+    const int top = y;
+    Span band;
+    for (; y < kScreenHeight && !empty(changed(y)); ++y) {
+      band = {std::min(band.left, changed(y).left), std::max(band.right, changed(y).right)};
+      changed(y) = {};
+    }
+    for (int row = top; row < y; ++row) {
+      const auto start = static_cast<std::size_t>(row) * kScreenWidth;
+      for (auto i = start + band.left; i < start + band.right; ++i) image_[i] = colours_[frame_[i]];
+    }
+    int* rect = &paintedRects_[1 + 4 * static_cast<std::size_t>(count++)];
+    rect[0] = band.left;
+    rect[1] = top;
+    rect[2] = band.right - band.left;
+    rect[3] = y - top;
+  }
+  paintedRects_[0] = count;
+  if (count > 0) flonk_paint();
 }
 
 void WebHost::Beep() {

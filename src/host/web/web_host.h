@@ -31,24 +31,30 @@ class WebHost final : public Host {
   // keep it from the browser, 2 when it toggles fullscreen as well.
   int TakeKeyDown(bool ctrl, bool alt, bool altGraph);
   void TakeKeyUp();
-  // The page is about to paint: image_ from the last frame shown, in the rows paintedRows_
-  // names (top, one past the bottom) that changed since the last paint.
-  void Paint();
   // The page is `width` x `height` device pixels now.
   void Layout(int width, int height);
 
+  // Columns [left, right) of a row; empty when left >= right.
+  struct Span {
+    int left = kScreenWidth;
+    int right = 0;
+  };
+
  private:
   void DeliverHeldAltDown();
+  // Brings image_ up to the last frame shown where it changed and has the page draw those
+  // rectangles, named in paintedRects_: their count, then x, y, width and height of each.
+  void Paint();
 
   double origin_ = 0;  // performance.now() at the start, in milliseconds
   Micros startTimeOfDay_{0};
   std::array<std::uint32_t, 256> colours_{};  // RGBA of each colour number, as bytes in memory
   Pixels frame_{};
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> image_{};  // what the page paints
-  // The rows of frame_ not yet in image_, empty when top >= bottom; all of them at the start.
-  int changedTop_ = 0;
-  int changedBottom_ = kScreenHeight;
-  std::array<int, 2> paintedRows_{};
+  // What of each row of frame_ is not yet in image_; all of it at the start.
+  std::array<Span, kScreenHeight> changed_{};
+  std::array<int, 1 + 4 * kScreenHeight> paintedRects_{};
+  Micros lastPaint_{-1'000'000};
   std::deque<HostEvent> events_;
   // An Alt key went down and the next key is still to show whether it starts Alt+Enter.
   bool altDownHeld_ = false;

@@ -2,45 +2,54 @@
 // functions that the C++ side calls by name. Its state lives in Module.flonk; the listeners call
 // back into the host object whose address they were given.
 mergeInto(LibraryManager.library, {
-  flonk_install: function(host, key, code, image, rows) {
+  flonk_install: function(host, key, code, image, rects) {
     var page = Module.flonk = {
-      host: host, image: image, rows: rows, wake: null, timer: 0, frame: 0, audio: null,
-      tones: 0, width: 0, height: 0,
+      host: host, image: image, rects: rects, wake: null, timer: 0, audio: null, tones: 0,
+      width: 0, height: 0,
       // For the tests and the measurements: beeps asked for, frames painted, the status the
       // program ended with, and the milliseconds the program ran between its sleeps.
       beeps: 0, paints: 0, ended: null, busy: 0, resumed: performance.now(),
       canvas: document.getElementById('screen'),
-      source: document.createElement('canvas'),
     };
+    // Drawn through an offscreen canvas, whose frames go to the screen without a frame of the
+    // page's own; the canvas itself has no context then, and the tests read the picture from
+    // page.context. The picture at 320x200 is a canvas apart that the display's copy is
+    // enlarged from, in whole multiples.
+    var Offscreen = window.OffscreenCanvas;
+    var display = Offscreen && page.canvas.transferControlToOffscreen ?
+        page.canvas.transferControlToOffscreen() : page.canvas;
+    page.context = display.getContext('2d', {alpha: false});
+    page.source = Offscreen ? new Offscreen(320, 200) : document.createElement('canvas');
     page.source.width = 320;
     page.source.height = 200;
     page.sourceContext = page.source.getContext('2d');
-    page.pixels = page.sourceContext.createImageData(320, 200);
-    page.context = page.canvas.getContext('2d', {alpha: false});
-    page.paint = function(time, resized) {
-      page.frame = 0;
-      var start = performance.now();
-      _flonk_web_paint(host);
-      page.busy += performance.now() - start;
-      // Only the rows that changed since the last paint are new in the image and are drawn
-      // again, in whole multiples, so that they meet the rows already there; a resized canvas,
-      // which starts out cleared, gets all of them.
-      var top = HEAP32[page.rows >> 2], bottom = HEAP32[(page.rows >> 2) + 1];
-      if (resized) {
-        top = 0;
-        bottom = 200;
-      } else if (top >= bottom) {
-        return;
-      }
-      var rowBytes = 320 * 4;
-      page.pixels.data.set(
-          HEAPU8.subarray(page.image + top * rowBytes, page.image + bottom * rowBytes),
-          top * rowBytes);
-      page.sourceContext.putImageData(page.pixels, 0, 0, 0, top, 320, bottom - top);
-      var scale = page.canvas.height / 200;
+    // Rectangles of the source drawn again on the display, in whole multiples, so that they
+    // meet the pixels already there.
+    page.draw = function(x, y, width, height) {
+      var scaleX = display.width / 320, scaleY = display.height / 200;
       page.context.imageSmoothingEnabled = false;
-      page.context.drawImage(page.source, 0, top, 320, bottom - top, 0, top * scale,
-                             page.canvas.width, (bottom - top) * scale);
+      page.context.drawImage(page.source, x, y, width, height, x * scaleX, y * scaleY,
+                             width * scaleX, height * scaleY);
+    };
+    page.resizeDisplay = function(width, height) {
+      display.width = width;
+      display.height = height;
+      page.draw(0, 0, 320, 200);
+    };
+    // The rectangles the host names are new in its image, which the page reads in place from
+    // the program's memory (a view made again whenever the memory has grown).
+    page.paint = function() {
+      if (!page.pixels || page.pixels.data.buffer !== HEAPU8.buffer) {
+        page.pixels = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, page.image, 320 * 200 * 4),
+                                    320, 200);
+      }
+      var at = page.rects >> 2;
+      for (var i = 0; i < HEAP32[at]; i++) {
+        var x = HEAP32[at + 1 + 4 * i], y = HEAP32[at + 2 + 4 * i];
+        var width = HEAP32[at + 3 + 4 * i], height = HEAP32[at + 4 + 4 * i];
+        page.sourceContext.putImageData(page.pixels, 0, 0, x, y, width, height);
+        page.draw(x, y, width, height);
+      }
       page.paints++;
     };
     // A running audio context costs a few percent of a core even when silent, so it only runs
@@ -128,15 +137,14 @@ mergeInto(LibraryManager.library, {
     style.width = (width / ratio) + 'px';
     style.height = (height / ratio) + 'px';
     if (page.width != 320 * sx || page.height != 200 * sy) {
-      page.canvas.width = page.width = 320 * sx;
-      page.canvas.height = page.height = 200 * sy;
-      page.paint(0, true);
+      page.width = 320 * sx;
+      page.height = 200 * sy;
+      page.resizeDisplay(page.width, page.height);
     }
   },
 
-  flonk_request_paint: function() {
-    var page = Module.flonk;
-    if (!page.frame) page.frame = requestAnimationFrame(page.paint);
+  flonk_paint: function() {
+    Module.flonk.paint();
   },
 
   // The program's one sleep: the wasm stack is put aside until the promise settles (the link

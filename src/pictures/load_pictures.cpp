@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pictures/table_reader.h"
+#include "screen/integer16.h"
 
 namespace flonk {
 

@@ -1,7 +1,5 @@
 #include "screen/facility.h"
 
-#include <cmath>
-
 #include "screen/program_end.h"
 
 namespace flonk {
@@ -49,13 +47,6 @@ void ScreenFacility::SleepUntil(Micros deadline) {
 void ScreenFacility::Delay(Micros duration) {
   const Micros deadline = Now() + duration;
   while (Now() < deadline) SleepUntil(deadline);
-}
-
-std::int16_t ToInteger16(float value) {
-  const double whole = std::nearbyint(static_cast<double>(value));
-  const double clamped = std::fmax(-9.0e18, std::fmin(9.0e18, whole));
-  const auto bits = static_cast<std::uint16_t>(static_cast<std::int64_t>(clamped) & 0xFFFF);
-  return static_cast<std::int16_t>(bits);
 }
 
 }  // namespace flonk

@@ -35,7 +35,7 @@ class ScreenFacility {
   explicit ScreenFacility(Host& host);
 
   // Screen, text and drawing. Coordinates and colours arrive as the game's numbers and are
-  // taken to whole 16-bit values on the way in (see ToInteger16).
+  // taken to whole 16-bit values on the way in (ToInteger16, integer16.h).
   void SetScreenMode(int mode);
   void ClearScreen();
   void SetTextColour(float colour);
@@ -120,8 +120,5 @@ class ScreenFacility {
   std::uint32_t randomSeed_ = kStartSeed;
   Micros lastKeyLoopPass_ = Micros::min();  // when the last pass of a key loop went on
 };
-
-// A game number taken to a 16-bit whole number: nearest, halves to even, low 16 bits signed.
-std::int16_t ToInteger16(float value);
 
 }  // namespace flonk

@@ -4,6 +4,7 @@
 
 #include "screen/facility.h"
 #include "screen/frame.h"
+#include "screen/integer16.h"
 
 namespace flonk {
 

@@ -5,6 +5,7 @@
 #include "screen/error_messages.h"
 #include "screen/facility.h"
 #include "screen/font.h"
+#include "screen/integer16.h"
 #include "screen/number_text.h"
 #include "screen/raster.h"
 

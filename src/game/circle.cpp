@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/erase_square.h"
 #include "game/moves.h"
 
 namespace flonk {
@@ -13,7 +14,7 @@ void Step(ScreenFacility& screen, GameState& state, const Move& move) {
   // CircleY is a 16-bit whole number and is tested and moved as one; CircleX is a float.
   const bool allowed = move.vertical ? MayMove(state.CircleY, move) : MayMove(state.CircleX, move);
   if (!allowed) return;
-  EraseCell(screen, state.CircleX, state.CircleY);
+  EraseSquare(screen, state.CircleX, state.CircleY);
   if (move.vertical) {
     state.CircleY = static_cast<std::int16_t>(state.CircleY + move.change);
   } else {

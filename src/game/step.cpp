@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "game/circle.h"
+#include "game/erase_square.h"
 #include "game/grid.h"
 #include "game/moves.h"
 #include "game/tick_wait.h"
@@ -49,7 +50,7 @@ void MoveMarker(ScreenFacility& screen, GameState& state) {
     const Move& move = kMoves[k];
     float& coordinate = move.vertical ? state.MarkerY : state.MarkerX;
     if (MayMove(coordinate, move)) {
-      EraseCell(screen, state.MarkerX, state.MarkerY);
+      EraseSquare(screen, state.MarkerX, state.MarkerY);
       coordinate += static_cast<float>(move.change);
     }
     return;

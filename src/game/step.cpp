@@ -22,6 +22,8 @@ void NewGame(ScreenFacility& screen, GameState& state) {
   DrawGrid(screen);
   state.Seconds = 0;
   state.StepCount = 0;
+  // Pieces stand at 2 + 11k, a free pixel between them and the cell's lines: the marker in the
+  // top-left cell, the circle in column 19 of the bottom row, whence it cannot move down.
   state.MarkerX = 2;
   state.MarkerY = 2;
   state.CircleX = 211;

@@ -6,23 +6,23 @@ namespace flonk {
 
 namespace {
 // Drawing loops that never poll still reach the screen this often.
-constexpr Micros kServiceInterval{4'000};
+constexpr Micros kShowInterval{4'000};
 }  // namespace
 
 ScreenFacility::ScreenFacility(Host& host) : host_(host) {}
 
 void ScreenFacility::Changed() {
   ++frameVersion_;
-  if (Now() >= nextService_) Service();
+  if (Now() >= nextShow_) TakeEventsAndShow();
 }
 
-void ScreenFacility::Service() {
+void ScreenFacility::TakeEventsAndShow() {
   while (const auto event = host_.PollEvent()) TakeEvent(*event);
   if (shownVersion_ != frameVersion_) {
     host_.Show(pixels_);
     shownVersion_ = frameVersion_;
   }
-  nextService_ = Now() + kServiceInterval;
+  nextShow_ = Now() + kShowInterval;
 }
 
 void ScreenFacility::TakeEvent(const HostEvent& event) {
@@ -39,9 +39,9 @@ void ScreenFacility::TakeEvent(const HostEvent& event) {
 }
 
 void ScreenFacility::SleepUntil(Micros deadline) {
-  Service();
+  TakeEventsAndShow();
   host_.WaitUntil(deadline);
-  Service();
+  TakeEventsAndShow();
 }
 
 void ScreenFacility::Delay(Micros duration) {

@@ -84,8 +84,8 @@ class ScreenFacility {
  private:
   // Plumbing shared by both halves (facility.cpp).
   Micros Now() { return host_.Elapsed(); }
-  void Changed();  // a drawing operation touched the frame
-  void Service();  // takes host events, shows a changed frame
+  void Changed();            // a drawing operation touched the frame
+  void TakeEventsAndShow();  // takes the host's events, gives it a changed frame
   void SleepUntil(Micros deadline);
   std::int64_t CurrentTick();
   void TakeEvent(const HostEvent& event);
@@ -106,7 +106,7 @@ class ScreenFacility {
   Pixels pixels_{};
   std::uint64_t frameVersion_ = 0;  // bumped by every change of pixels_
   std::uint64_t shownVersion_ = 0;  // what the host was last given
-  Micros nextService_{0};
+  Micros nextShow_{0};
 
   int textColour_ = 15;
   TextCursor cursor_;

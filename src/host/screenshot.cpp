@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "host/local_time.h"
 #include "host/picture_scaler.h"
 
 namespace flonk {
@@ -57,17 +58,14 @@ std::string SaveScreenshot(const Pixels& frame, Aspect aspect, const std::filesy
   const std::filesystem::path path = folder / ScreenshotName(local);
   const std::string error = WritePng(path.string(), WindowPicture(frame, aspect));
   if (!error.empty()) {
-    return "flonk: cannot save the screenshot " + path.string() + ": " + error;
+    return "cannot save the screenshot " + path.string() + ": " + error;
   }
-  return "flonk: screenshot saved to " + path.string();
+  return "screenshot saved to " + path.string();
 }
 
 std::string SaveScreenshotNow(const Pixels& frame, Aspect aspect) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
   const auto folder = ScreenshotFolder(Environment("XDG_PICTURES_DIR"), Environment("HOME"));
-  return SaveScreenshot(frame, aspect, folder, local);
+  return SaveScreenshot(frame, aspect, folder, LocalTimeNow().calendar);
 }
 
 }  // namespace flonk

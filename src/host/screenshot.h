@@ -24,8 +24,8 @@ std::filesystem::path ScreenshotFolder(const std::string& xdgPictures, const std
 // flonk-YYYYMMDD-HHMMSS.png
 std::string ScreenshotName(const std::tm& local);
 
-// Writes the picture into `folder` and gives the one line for the user: where it went, or why
-// it could not be written.
+// Writes the picture into `folder` and gives the one line for the user, without the program's
+// name: where it went, or why it could not be written.
 std::string SaveScreenshot(const Pixels& frame, Aspect aspect, const std::filesystem::path& folder,
                            const std::tm& local);
 

@@ -108,7 +108,7 @@ TEST_F(ScreenshotTest, SavesThePictureAndSaysWhere) {
   for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>(i % 251);
   const std::string line = SaveScreenshot(frame, Aspect::Vga4x3, root, ShotTime());
   const fs::path path = root / "flonk-20261203-070509.png";
-  EXPECT_EQ(line, "flonk: screenshot saved to " + path.string());
+  EXPECT_EQ(line, "screenshot saved to " + path.string());
   const RgbImage saved = ReadPng(path.string());
   EXPECT_EQ(saved.width, 1280);
   EXPECT_EQ(saved.height, 960);
@@ -122,7 +122,7 @@ TEST_F(ScreenshotTest, AFolderThatCannotBeWrittenGivesOneLineAndNoFile) {
   std::ofstream(root / "file") << "in the way";
   const fs::path folder = root / "file";
   const std::string line = SaveScreenshot(Pixels{}, Aspect::Square, folder, ShotTime());
-  EXPECT_EQ(line.rfind("flonk: cannot save the screenshot " +
+  EXPECT_EQ(line.rfind("cannot save the screenshot " +
                            (folder / "flonk-20261203-070509.png").string() + ": ",
                        0),
             0u)

@@ -25,8 +25,9 @@ class SdlPresenter {
   virtual void Invalidate() = 0;
 
  protected:
+  explicit SdlPresenter(SdlErrors& errors) : errors_(errors) {}
   // A failing call is likely to fail at every frame; it is told once.
-  SdlErrors errors_;
+  SdlErrors& errors_;
 };
 
 enum class PresentPath : std::uint8_t { Cpu, Gpu };
@@ -37,6 +38,6 @@ std::optional<PresentPath> AskedPresentPath(std::string_view variable);
 // The CPU path where the window has pixels of its own, unless the GPU path is asked for; the
 // renderer otherwise. Throws std::runtime_error when neither works.
 std::unique_ptr<SdlPresenter> MakePresenter(SDL_Window* window, Aspect aspect,
-                                            const Colours& colours);
+                                            const Colours& colours, SdlErrors& errors);
 
 }  // namespace flonk

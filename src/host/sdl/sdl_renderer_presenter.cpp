@@ -3,16 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
 namespace flonk {
 
 namespace {
-
-[[noreturn]] void Fail(const char* what) {
-  throw std::runtime_error(std::string("cannot open a window: ") + what + ": " + SDL_GetError());
-}
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   // Vsync where the display has it, then any accelerated renderer, then software.
@@ -34,10 +28,10 @@ void SdlRendererDeleter::operator()(SDL_Texture* texture) const {
 }
 
 SdlRendererPresenter::SdlRendererPresenter(SDL_Window* window, Aspect aspect,
-                                           const Colours& colours)
-    : aspect_(aspect), colours_(colours) {
+                                           const Colours& colours, SdlErrors& errors)
+    : SdlPresenter(errors), aspect_(aspect), colours_(colours) {
   renderer_.reset(CreateRenderer(window));
-  if (!renderer_) Fail("no renderer");
+  if (!renderer_) CannotOpenWindow("no renderer: " + SdlReason());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   renderTargets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
@@ -46,7 +40,7 @@ SdlRendererPresenter::SdlRendererPresenter(SDL_Window* window, Aspect aspect,
 
   frameTexture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
-  if (!frameTexture_) Fail("no texture");
+  if (!frameTexture_) CannotOpenWindow("no texture: " + SdlReason());
   SDL_SetTextureScaleMode(frameTexture_.get(), SDL_ScaleModeNearest);
 }
 

@@ -19,7 +19,8 @@ struct SdlRendererDeleter {
 class SdlRendererPresenter final : public SdlPresenter {
  public:
   // Throws std::runtime_error when the window gets no renderer.
-  SdlRendererPresenter(SDL_Window* window, Aspect aspect, const Colours& colours);
+  SdlRendererPresenter(SDL_Window* window, Aspect aspect, const Colours& colours,
+                       SdlErrors& errors);
 
   bool Present(const Pixels& frame) override;
   void Invalidate() override { valid_ = false; }

@@ -105,7 +105,8 @@ class SdlHostTest : public testing::Test {
   }
 
   Driver driver{"dummy"};
-  SdlHost host{WindowOptions{}};
+  SdlErrors errors;
+  SdlHost host{WindowOptions{}, errors};
 };
 
 TEST_F(SdlHostTest, ShowsAFrameWaitsAndCloses) {
@@ -278,7 +279,8 @@ TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
   unsetenv("XDG_RUNTIME_DIR");
   setenv("DISPLAY", ":987654", 1);
   try {
-    SdlHost host{WindowOptions{}};
+    SdlErrors errors;
+    SdlHost host{WindowOptions{}, errors};
     FAIL() << "a window without a display";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(),
@@ -288,7 +290,8 @@ TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
 
 TEST(SdlHostDisplay, AnInvisibleDriverAskedForByNameWorks) {
   UseDriver("offscreen");
-  SdlHost host{WindowOptions{true, 2, Aspect::Square}};
+  SdlErrors errors;
+  SdlHost host{WindowOptions{true, 2, Aspect::Square}, errors};
   host.Show(Pixels{});
   host.WaitUntil(host.Elapsed() + 1ms);
 }

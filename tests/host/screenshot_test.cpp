@@ -7,8 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "case_name.h"
-
 namespace flonk {
 namespace {
 
@@ -65,42 +63,6 @@ TEST(WindowPicture, ScalesAsTheWindowDoes) {
 
 TEST(ScreenshotName, IsTheLocalTimeToTheSecond) {
   EXPECT_EQ(ScreenshotName(LocalTime(2026, 1, 2, 23, 4, 59)), "flonk-20260102-230459.png");
-}
-
-struct FolderCase {
-  std::string name;
-  bool xdgSet;
-  bool homeSet;
-  bool picturesExists;
-  const char* expected;  // "xdg", "pictures" or "."
-};
-
-class ScreenshotFolderTest : public ScreenshotTest,
-                             public testing::WithParamInterface<FolderCase> {};
-
-TEST_P(ScreenshotFolderTest, PicksTheFirstThatApplies) {
-  const FolderCase& c = GetParam();
-  if (c.picturesExists) fs::create_directories(root / "Pictures");
-  const std::string xdg = c.xdgSet ? (root / "Bilder").string() : "";
-  const std::string home = c.homeSet ? root.string() : "";
-  const fs::path expected = std::string(c.expected) == "xdg"        ? fs::path(xdg)
-                            : std::string(c.expected) == "pictures" ? root / "Pictures"
-                                                                    : fs::path(".");
-  EXPECT_EQ(ScreenshotFolder(xdg, home), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ScreenshotFolderTest,
-                         testing::Values(FolderCase{"XdgFirst", true, true, true, "xdg"},
-                                         FolderCase{"XdgEvenIfNotThere", true, false, false, "xdg"},
-                                         FolderCase{"PicturesInHome", false, true, true,
-                                                    "pictures"},
-                                         FolderCase{"HomeWithoutPictures", false, true, false, "."},
-                                         FolderCase{"NoHome", false, false, false, "."}),
-                         CaseName<FolderCase>);
-
-TEST_F(ScreenshotTest, PicturesAsAFileIsNotAFolder) {
-  std::ofstream(root / "Pictures") << "not a folder";
-  EXPECT_EQ(ScreenshotFolder("", root.string()), fs::path("."));
 }
 
 TEST_F(ScreenshotTest, SavesThePictureAndSaysWhere) {

@@ -8,6 +8,7 @@
 
 #include "host/local_time.h"
 #include "host/screenshot.h"
+#include "host/sdl/pictures_folder.h"
 #include "host/sdl/tell_user.h"
 
 namespace flonk {
@@ -114,7 +115,7 @@ void SdlHost::Take(const SDL_Event& event) {
           ToggleFullscreen();
           break;
         case SdlKeyboard::WindowKey::Screenshot:
-          TellUser(SaveScreenshotNow(frame_, aspect_));
+          TellUser(SaveScreenshotNow(frame_, aspect_, PicturesFolder()));
           break;
       }
       break;

@@ -130,6 +130,7 @@ void SdlHost::Take(const SDL_Event& event) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+      presenter_->TexturesLost();
       Redraw();
       break;
     default:

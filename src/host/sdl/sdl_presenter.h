@@ -20,9 +20,11 @@ class SdlPresenter {
   virtual ~SdlPresenter() = default;
   // Puts `frame` on the screen; false when the window already showed it and nothing was sent.
   virtual bool Present(const Pixels& frame) = 0;
-  // What the window showed is lost (exposed, resized, a lost device): the next Present draws
-  // and sends all of it.
+  // What the window showed is lost (exposed, resized): the next Present draws and sends all of
+  // it.
   virtual void Invalidate() = 0;
+  // The GPU device was reset: with the picture, every texture made on it is gone.
+  virtual void TexturesLost() { Invalidate(); }
 
  protected:
   explicit SdlPresenter(SdlErrors& errors) : errors_(errors) {}

@@ -38,14 +38,32 @@ SdlRendererPresenter::SdlRendererPresenter(SDL_Window* window, Aspect aspect,
   maxTexture_ = std::min(info.max_texture_width > 0 ? info.max_texture_width : 16384,
                          info.max_texture_height > 0 ? info.max_texture_height : 16384);
 
+  if (!MakeFrameTexture()) CannotOpenWindow("no texture: " + SdlReason());
+}
+
+bool SdlRendererPresenter::MakeFrameTexture() {
   frameTexture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
-  if (!frameTexture_) CannotOpenWindow("no texture: " + SdlReason());
+  if (!frameTexture_) return false;
   SDL_SetTextureScaleMode(frameTexture_.get(), SDL_ScaleModeNearest);
+  return true;
+}
+
+// SDL says that after a reset of the device every texture must be made again; after a reset of
+// the render targets only their contents are lost, but making both textures again costs little
+// and leaves one way through either.
+void SdlRendererPresenter::TexturesLost() {
+  frameTexture_.reset();
+  intermediate_.reset();
+  valid_ = false;
 }
 
 bool SdlRendererPresenter::Present(const Pixels& frame) {
   if (valid_ && frame == shown_) return false;
+  if (!frameTexture_ && !MakeFrameTexture()) {
+    errors_.Report("SDL_CreateTexture");
+    return false;
+  }
   Upload(frame);
   Draw();
   SDL_RenderPresent(renderer_.get());

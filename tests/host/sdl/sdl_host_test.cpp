@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "only_window.h"
 #include "screen/bios_keys.h"
 
 namespace flonk {
@@ -224,14 +225,6 @@ TEST_F(SdlHostTest, AltDownEndsAWaitOnlyOnceNoEnterCanFollow) {
   ASSERT_TRUE(down.has_value());
   EXPECT_EQ(down->kind, HostEvent::Kind::KeyDown);
   EXPECT_FALSE(host.PollEvent().has_value());
-}
-
-// The host's window, the only one there is.
-SDL_Window* OnlyWindow() {
-  for (Uint32 id = 1; id < 100'000; ++id) {
-    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
-  }
-  return nullptr;
 }
 
 bool IsFullscreen(SDL_Window* window) {

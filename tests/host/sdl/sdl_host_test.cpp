@@ -298,6 +298,7 @@ TEST_F(SdlHostTest, F12SavesWhereTheDesktopKeepsPictures) {
       {"no pictures folder at all", {}, {}, nullptr, "cwd"},
   };
   const fs::path before = fs::current_path();
+  const std::string realHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
   for (const ScreenshotHome& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path home =
@@ -330,6 +331,7 @@ TEST_F(SdlHostTest, F12SavesWhereTheDesktopKeepsPictures) {
     EXPECT_EQ(shots[0].parent_path(), home / c.expected) << told;
     fs::remove_all(home);
   }
+  setenv("HOME", realHome.c_str(), 1);
 }
 
 TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {

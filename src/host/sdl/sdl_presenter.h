@@ -23,7 +23,8 @@ class SdlPresenter {
   // What the window showed is lost (exposed, resized): the next Present draws and sends all of
   // it.
   virtual void Invalidate() = 0;
-  // The GPU device was reset: with the picture, every texture made on it is gone.
+  // The GPU device or its render targets were reset: with the picture, the textures made on it
+  // are gone.
   virtual void TexturesLost() { Invalidate(); }
 
  protected:

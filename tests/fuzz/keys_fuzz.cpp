@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (events.size() - before > 3) __builtin_trap();
         for (std::size_t k = before; k < events.size(); ++k) {
           const HostEvent& e = events[k];
-          if (e.kind == HostEvent::Kind::Key && e.character == 0 && e.scan == 0) __builtin_trap();
+          if (e.kind == HostEvent::Kind::Key && e.key.character == 0 && e.key.scan == 0)
+            __builtin_trap();
           if (e.kind == HostEvent::Kind::Quit) __builtin_trap();
         }
         break;
@@ -89,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (events.size() - before > text.size()) __builtin_trap();
         for (std::size_t k = before; k < events.size(); ++k) {
           const HostEvent& e = events[k];
-          if (e.kind != HostEvent::Kind::Key || e.scan != 0 || e.character < 0x20 ||
-              e.character == 0x7F) {
+          if (e.kind != HostEvent::Kind::Key || e.key.scan != 0 || e.key.character < 0x20 ||
+              e.key.character == 0x7F) {
             __builtin_trap();
           }
         }

@@ -24,7 +24,7 @@ SdlKeyboard::WindowKey SdlKeyboard::KeyDown(const KeySym& sym, bool repeat,
   DeliverHeldAltDown(events);
   events.push_back({HostEvent::Kind::KeyDown});
   if (const auto press = BiosKeyFor(sym.key, scan, sym.mod)) {
-    events.push_back({HostEvent::Kind::Key, press->character, press->scan});
+    events.push_back({HostEvent::Kind::Key, *press});
   }
   return WindowKey::None;
 }
@@ -42,7 +42,7 @@ void SdlKeyboard::DeliverHeldAltDown(std::deque<HostEvent>& events) {
 void SdlKeyboard::Text(const char* utf8, std::deque<HostEvent>& events) {
   if (IgnoresText(textMod_, textKey_, utf8)) return;
   for (const char c : TypedCharacters(utf8)) {
-    events.push_back({HostEvent::Kind::Key, static_cast<std::uint8_t>(c), 0});
+    events.push_back({HostEvent::Kind::Key, Key::Character(static_cast<std::uint8_t>(c))});
   }
 }
 

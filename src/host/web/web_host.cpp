@@ -133,9 +133,9 @@ int WebHost::TakeKeyDown(bool ctrl, bool alt, bool altGraph) {
   }
   DeliverHeldAltDown();
   events_.push_back({HostEvent::Kind::KeyDown});
-  if (key.press) events_.push_back({HostEvent::Kind::Key, key.press->character, key.press->scan});
+  if (key.press) events_.push_back({HostEvent::Kind::Key, *key.press});
   for (const char c : key.typed)
-    events_.push_back({HostEvent::Kind::Key, static_cast<std::uint8_t>(c), 0});
+    events_.push_back({HostEvent::Kind::Key, Key::Character(static_cast<std::uint8_t>(c))});
   return key.Taken() ? 1 : 0;
 }
 

@@ -77,7 +77,7 @@ std::string Describe(const HostEvent& event) {
     case HostEvent::Kind::KeyDown:
       return "down";
     case HostEvent::Kind::Key:
-      return "key " + std::to_string(event.character) + "/" + std::to_string(event.scan);
+      return "key " + std::to_string(event.key.character) + "/" + std::to_string(event.key.scan);
     case HostEvent::Kind::Quit:
       return "quit";
   }
@@ -86,7 +86,7 @@ std::string Describe(const HostEvent& event) {
 
 // What Describe gives for the press of `key`.
 std::string Pressed(BiosKey key) {
-  return Describe({HostEvent::Kind::Key, key.character, key.scan});
+  return Describe({HostEvent::Kind::Key, key});
 }
 
 // Chooses the driver before the host that is made after it.

@@ -58,13 +58,8 @@ bool SameRow(const std::uint8_t* a, const std::uint8_t* b) {
 
 WebHost::WebHost()
     : origin_(emscripten_get_now()),
-      startTimeOfDay_(std::llround(flonk_time_of_day_millis() * 1000)) {
-  const Palette& palette = VgaPalette();
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    // Bytes R, G, B, A in memory, as ImageData holds them.
-    colours_[i] = 0xFF000000u | std::uint32_t{palette[i].b} << 16 |
-                  std::uint32_t{palette[i].g} << 8 | palette[i].r;
-  }
+      startTimeOfDay_(std::llround(flonk_time_of_day_millis() * 1000)),
+      colours_(RgbaByteColours(VgaPalette())) {
   flonk_install(this, keyText_, codeText_, image_.data(), paintedRows_.data());
 }
 

@@ -8,6 +8,7 @@
 
 #include "host/display_rect.h"
 #include "host/key_events.h"
+#include "host/picture_scaler.h"
 #include "screen/host.h"
 
 namespace flonk {
@@ -40,7 +41,7 @@ class WebHost final : public Host {
  private:
   double origin_ = 0;  // performance.now() at the start, in milliseconds
   Micros startTimeOfDay_{0};
-  std::array<std::uint32_t, 256> colours_{};  // RGBA of each colour number, as bytes in memory
+  Colours colours_;  // as ImageData holds them
   Pixels frame_{};
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> image_{};  // what the page paints
   // The rows of frame_ not yet in image_, empty when top >= bottom; all of them at the start.

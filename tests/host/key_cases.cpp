@@ -63,6 +63,7 @@ const std::vector<KeyCase>& AllKeyCases() {
       // Typed characters in code page 437, from the layout in use.
       {"a", {Type('a', "a")}, {kDown, Pressed('a')}},
       {"Shift+a", {Type('a', "A", kShift)}, {kDown, Pressed('A')}},
+      {"CapsLock and NumLock", {Type('x', "X", kCapsLock | kNumLock)}, {kDown, Pressed('X')}},
       {"digit", {Type('5', "5")}, {kDown, Pressed('5')}},
       {"space", {Type(' ', " ")}, {kDown, Pressed(' ')}},
       {"tilde", {Type('`', "~", kShift)}, {kDown, Pressed('~')}},
@@ -86,6 +87,7 @@ const std::vector<KeyCase>& AllKeyCases() {
       {"right Alt without AltGr", {Type('x', "x", kRightAlt)}, {kDown}},
       {"right Alt without AltGr, with Shift", {Type('x', "X", kRightAlt | kShift)}, {kDown}},
       {"right Alt without AltGr on a digit", {Type('1', "1", kRightAlt)}, {kDown}},
+      {"right Alt without AltGr, CapsLock", {Type('x', "X", kRightAlt | kCapsLock)}, {kDown}},
       {"text after Alt is typed again once Alt is up",
        {Type('x', "x", kAlt), Type('y', "y")},
        {kDown, kDown, Pressed('y')}},

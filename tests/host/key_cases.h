@@ -61,6 +61,7 @@ enum Held : unsigned {
   kAltGrApart = 1 << 5,      // AltGr, where the system tells it from either Alt
   kAltGrAsCtrlAlt = 1 << 6,  // AltGr, as Windows reports it
   kNumLock = 1 << 7,
+  kCapsLock = 1 << 8,
 };
 
 struct Stroke {

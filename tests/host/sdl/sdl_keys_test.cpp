@@ -67,6 +67,7 @@ constexpr SdlHeld kHeld[] = {
     {kAltGrApart, KMOD_MODE},
     {kAltGrAsCtrlAlt, KMOD_LCTRL | KMOD_RALT},
     {kNumLock, KMOD_NUM},
+    {kCapsLock, KMOD_CAPS},
 };
 
 // Where a typing key sits on a US keyboard, by the character it has there.

@@ -26,11 +26,11 @@
     return {key, code: /^[0-9]$/.test(key) ? 'Digit' + key : key === 'Shift' ? 'ShiftLeft' : key};
   }
 
-  function send(down, element) {
+  function send(down, element, repeat = false) {
     const page = window.Module && Module.flonk;
     if (!page || !page.keyEvent) return;
     const {key, code} = keyOf(element);
-    page.keyEvent(down, key, code, false, false, false);
+    page.keyEvent(down, key, code, false, false, false, repeat);
   }
 
   // Each finger holds the key it is on; the key pressed last repeats, as on a keyboard, until it
@@ -49,7 +49,7 @@
     const now = performance.now();
     repeat.due = nextRepeat(Math.max(now - repeat.since, repeat.due));
     repeat.timer = setTimeout(function() {
-      send(true, repeat.element);
+      send(true, repeat.element, true);
       scheduleRepeat();
     }, repeat.since + repeat.due - now);
   }

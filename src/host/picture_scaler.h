@@ -16,6 +16,9 @@ namespace flonk {
 // 0xFFRRGGBB of each colour number: XRGB8888 with the unused byte set, so ARGB8888 too.
 using Colours = std::array<std::uint32_t, 256>;
 Colours XrgbColours(const Palette& palette);
+// The same, opaque, as the bytes R, G, B, A in a little-endian memory, as a browser's ImageData
+// holds them.
+Colours RgbaByteColours(const Palette& palette);
 
 class PictureScaler {
  public:
@@ -58,5 +61,9 @@ class PictureScaler {
 // The whole output of `output` pixels showing `frame`, rows without gaps.
 std::vector<std::uint32_t> ScalePicture(const Pixels& frame, const Palette& palette, Size output,
                                         Aspect aspect);
+
+// The frame at `width` x `height` with the nearest pixel, still in colour numbers: whole
+// multiples give every pixel the same size, other sizes rows and columns a pixel apart.
+std::vector<std::uint8_t> ScaleNearest(const Pixels& frame, int width, int height);
 
 }  // namespace flonk

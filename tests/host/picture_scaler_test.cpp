@@ -255,6 +255,13 @@ TEST(PictureScaler, OutputAreaOfNothingIsEmpty) {
   EXPECT_EQ(scaler.OutputArea({0, 0, 1, 1}), (Rect{0, 0, 3, 4}));
 }
 
+TEST(PaletteColours, EachLayoutPutsTheChannelsInItsPlace) {
+  // Colour 6 of the VGA palette is brown, 0xAA5500: red, green and blue all differ.
+  EXPECT_EQ(XrgbColours(VgaPalette())[6], 0xFFAA5500u);
+  EXPECT_EQ(RgbaByteColours(VgaPalette())[6], 0xFF0055AAu);
+  EXPECT_EQ(RgbaByteColours(VgaPalette())[15], 0xFFFFFFFFu);
+}
+
 TEST(ScalePicture, WholePictureAtTheAskedSize) {
   Pixels frame{};
   frame[0] = 15;  // white in the VGA palette
@@ -264,6 +271,30 @@ TEST(ScalePicture, WholePictureAtTheAskedSize) {
   EXPECT_EQ(pixels[0], 0xFFFFFFFFu);
   EXPECT_EQ(pixels[4], 0xFF000000u);
   EXPECT_TRUE(ScalePicture(frame, VgaPalette(), {0, 0}, Aspect::Vga4x3).empty());
+}
+
+TEST(ScaleNearest, WholeMultiplesGiveEveryPixelTheSameBlock) {
+  const Pixels frame = NoiseFrame(3);
+  const auto scaled = ScaleNearest(frame, kScreenWidth * 5, kScreenHeight * 6);
+  for (int y : {0, 5, 6, 11, 1199}) {
+    for (int x : {0, 4, 5, 9, 1599}) {
+      EXPECT_EQ(scaled[y * kScreenWidth * 5 + x], frame[(y / 6) * kScreenWidth + x / 5])
+          << "at " << x << "," << y;
+    }
+  }
+}
+
+TEST(ScaleNearest, UnevenHeightKeepsEveryRowOfThePicture) {
+  Pixels frame{};
+  for (int y = 0; y < kScreenHeight; ++y) frame[y * kScreenWidth] = static_cast<std::uint8_t>(y);
+  const auto scaled = ScaleNearest(frame, 640, 480);
+  int rows = 0;
+  for (int y = 0; y < 480; ++y) {
+    const int row = scaled[y * 640];
+    ASSERT_GE(row, rows - 1) << "rows stay in order";
+    if (row == rows) ++rows;
+  }
+  EXPECT_EQ(rows, kScreenHeight) << "each row of the picture is shown at least once";
 }
 
 }  // namespace

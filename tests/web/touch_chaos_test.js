@@ -139,7 +139,7 @@ function inOneCell(frame, colour) {
   } catch (error) {
     console.log('FAILED');
     console.error(`seed ${seed}: ${error.message}`);
-    await page.screenshot('touch_chaos_failure.png').catch(() => {});
+    await page.screenshot('touch_chaos_test_failure.png').catch(() => {});
     process.exitCode = 1;
   } finally {
     await page.close();

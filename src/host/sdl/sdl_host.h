@@ -9,11 +9,12 @@
 #include <memory>
 
 #include "host/display_rect.h"
+#include "host/key_events.h"
 #include "host/sdl/sdl_beep.h"
 #include "host/sdl/sdl_errors.h"
-#include "host/sdl/sdl_keyboard.h"
 #include "host/sdl/sdl_presenter.h"
 #include "host/sdl/sdl_video.h"
+#include "host/window_options.h"
 #include "screen/host.h"
 
 struct SDL_Window;
@@ -27,8 +28,9 @@ struct SdlDeleter {
 
 class SdlHost final : public Host {
  public:
-  // Opens the window; throws std::runtime_error with the cause when there is no display.
-  explicit SdlHost(const WindowOptions& options);
+  // Opens the window; throws std::runtime_error with the cause when there is no display. Every
+  // failure of SDL from then on goes to `errors`, which outlives the host.
+  SdlHost(const WindowOptions& options, SdlErrors& errors);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -51,7 +53,7 @@ class SdlHost final : public Host {
   void Redraw();
   bool Presentable() const { return pending_ && !hidden_; }
 
-  SdlErrors errors_;  // before everything that reports to it
+  SdlErrors& errors_;
 
   // The clock: the time of day once, at the origin of a steady clock.
   std::chrono::steady_clock::time_point origin_;
@@ -70,7 +72,7 @@ class SdlHost final : public Host {
   Micros nextPresent_{0};
 
   std::deque<HostEvent> events_;
-  SdlKeyboard keyboard_;
+  KeyEvents keys_;
 
   SdlBeeper beeper_{errors_};
 };

@@ -12,6 +12,7 @@
 extern "C" {
 void flonk_install(void* host, char* key, char* code, void* image, int* rects);
 void flonk_uninstall();
+void flonk_toggle_fullscreen();
 void flonk_set_layout(int x, int y, int width, int height, int sx, int sy);
 void flonk_paint();
 void flonk_sleep(double millis);
@@ -22,13 +23,9 @@ void flonk_show_ended(int status);
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int flonk_web_key_down(flonk::WebHost* host, bool ctrl, bool alt,
-                                            bool altGraph) {
-  return host->TakeKeyDown(ctrl, alt, altGraph);
-}
-
-EMSCRIPTEN_KEEPALIVE void flonk_web_key_up(flonk::WebHost* host) {
-  host->TakeKeyUp();
+EMSCRIPTEN_KEEPALIVE bool flonk_web_key(flonk::WebHost* host, bool down, bool repeat, bool ctrl,
+                                        bool alt, bool altGraph) {
+  return host->TakeKey(down, repeat, ctrl, alt, altGraph);
 }
 
 EMSCRIPTEN_KEEPALIVE void flonk_web_layout(flonk::WebHost* host, int width, int height) {
@@ -65,13 +62,8 @@ WebHost::Span ChangedColumns(const std::uint8_t* a, const std::uint8_t* b) {
 
 WebHost::WebHost()
     : origin_(emscripten_get_now()),
-      startTimeOfDay_(std::llround(flonk_time_of_day_millis() * 1000)) {
-  const Palette& palette = VgaPalette();
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    // Bytes R, G, B, A in memory, as ImageData holds them.
-    colours_[i] = 0xFF000000u | std::uint32_t{palette[i].b} << 16 |
-                  std::uint32_t{palette[i].g} << 8 | palette[i].r;
-  }
+      startTimeOfDay_(std::llround(flonk_time_of_day_millis() * 1000)),
+      colours_(RgbaByteColours(VgaPalette())) {
   changed_.fill({0, kScreenWidth});
   flonk_install(this, keyText_, codeText_, image_.data(), paintedRects_.data());
 }
@@ -157,33 +149,13 @@ void WebHost::Beep() {
   flonk_beep();
 }
 
-int WebHost::TakeKeyDown(bool ctrl, bool alt, bool altGraph) {
-  const WebKeyPress key = TranslateWebKey({keyText_, codeText_, ctrl, alt, altGraph});
-  if (key.fullscreenToggle) {
-    altDownHeld_ = false;  // that Alt went down for the page, not for the game
-    return 3;
-  }
-  // Alt alone still ends a wait for a key, but only once it is clear that no Enter follows.
-  if (key.altKey) {
-    altDownHeld_ = true;
-    return 1;
-  }
-  DeliverHeldAltDown();
-  events_.push_back({HostEvent::Kind::KeyDown});
-  if (key.press) events_.push_back({HostEvent::Kind::Key, key.press->character, key.press->scan});
-  for (const char c : key.typed)
-    events_.push_back({HostEvent::Kind::Key, static_cast<std::uint8_t>(c), 0});
-  return key.Taken() ? 1 : 0;
-}
-
-void WebHost::TakeKeyUp() {
-  DeliverHeldAltDown();
-}
-
-void WebHost::DeliverHeldAltDown() {
-  if (!altDownHeld_) return;
-  altDownHeld_ = false;
-  events_.push_back({HostEvent::Kind::KeyDown});
+bool WebHost::TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph) {
+  const KeyAction action = !down ? KeyAction::Up : repeat ? KeyAction::Repeat : KeyAction::Down;
+  const KeyAnswer answer =
+      keys_.Take(WebKeyReport({action, keyText_, codeText_, ctrl, alt, altGraph}), events_);
+  // F12 is left to the browser, whose own key it is.
+  if (answer.window == WindowKey::Fullscreen) flonk_toggle_fullscreen();
+  return answer.taken;
 }
 
 void WebHost::Layout(int width, int height) {

@@ -7,6 +7,8 @@
 #include <deque>
 
 #include "host/display_rect.h"
+#include "host/key_events.h"
+#include "host/picture_scaler.h"
 #include "screen/host.h"
 
 namespace flonk {
@@ -27,10 +29,9 @@ class WebHost final : public Host {
   void Beep() override;
 
   // From the page's listeners, between the program's waits.
-  // A key went down, its key and code in keyText_ and codeText_; gives 1 when the page is to
-  // keep it from the browser, 2 when it toggles fullscreen as well.
-  int TakeKeyDown(bool ctrl, bool alt, bool altGraph);
-  void TakeKeyUp();
+  // A key went down, repeated or came up, its key and code in keyText_ and codeText_; gives
+  // whether the page is to keep it from the browser.
+  bool TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph);
   // The page is `width` x `height` device pixels now.
   void Layout(int width, int height);
 
@@ -41,14 +42,13 @@ class WebHost final : public Host {
   };
 
  private:
-  void DeliverHeldAltDown();
   // Brings image_ up to the last frame shown where it changed and has the page draw those
   // rectangles, named in paintedRects_: their count, then x, y, width and height of each.
   void Paint();
 
   double origin_ = 0;  // performance.now() at the start, in milliseconds
   Micros startTimeOfDay_{0};
-  std::array<std::uint32_t, 256> colours_{};  // RGBA of each colour number, as bytes in memory
+  Colours colours_;  // as ImageData holds them
   Pixels frame_{};
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> image_{};  // what the page paints
   // What of each row of frame_ is not yet in image_; all of it at the start.
@@ -56,8 +56,7 @@ class WebHost final : public Host {
   std::array<int, 1 + 4 * kScreenHeight> paintedRects_{};
   Micros lastPaint_{-1'000'000};
   std::deque<HostEvent> events_;
-  // An Alt key went down and the next key is still to show whether it starts Alt+Enter.
-  bool altDownHeld_ = false;
+  KeyEvents keys_;
   char keyText_[32] = {};  // the page writes the event's `key` and `code` here
   char codeText_[32] = {};
 };

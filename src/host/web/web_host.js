@@ -76,27 +76,22 @@ mergeInto(LibraryManager.library, {
       wake();
     };
     // Every source of keys comes through here: the keyboard, and anything else on the page
-    // that stands in for one. `key` and `code` are named as a KeyboardEvent names them. Gives
-    // whether the game took the key, so that the caller may keep it from the browser.
-    page.keyEvent = function(down, key, code, ctrl, alt, altGraph) {
-      var taken = 0;
-      if (down) {
-        stringToUTF8(key, page.key, 32);
-        stringToUTF8(code, page.code, 32);
-        taken = _flonk_web_key_down(host, ctrl, alt, altGraph);
-        if (taken & 2) page.toggleFullscreen();
-      } else {
-        _flonk_web_key_up(host);
-      }
+    // that stands in for one. `key` and `code` are named as a KeyboardEvent names them;
+    // `repeat`, when given, says that a key held down repeats. Gives whether the game (or
+    // Alt+Enter) took the key, so that the caller may keep it from the browser.
+    page.keyEvent = function(down, key, code, ctrl, alt, altGraph, repeat) {
+      stringToUTF8(key, page.key, 32);
+      stringToUTF8(code, page.code, 32);
+      var taken = _flonk_web_key(host, down, !!repeat, ctrl, alt, altGraph);
       page.wakeUp();
-      return taken != 0;
+      return !!taken;
     };
     page.key = key;
     page.code = code;
     page.listeners = {
       keydown: function(e) {
         if (page.keyEvent(true, e.key, e.code, e.ctrlKey, e.altKey,
-                          e.getModifierState('AltGraph'))) {
+                          e.getModifierState('AltGraph'), e.repeat)) {
           e.preventDefault();
         }
       },
@@ -119,6 +114,10 @@ mergeInto(LibraryManager.library, {
     page.stageObserver = new ResizeObserver(page.listeners.resize);
     page.stageObserver.observe(page.stage);
     page.listeners.resize();
+  },
+
+  flonk_toggle_fullscreen: function() {
+    Module.flonk.toggleFullscreen();
   },
 
   flonk_uninstall: function() {

@@ -4,12 +4,16 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "only_window.h"
 #include "screen/bios_keys.h"
 
 namespace flonk {
@@ -77,7 +81,7 @@ std::string Describe(const HostEvent& event) {
     case HostEvent::Kind::KeyDown:
       return "down";
     case HostEvent::Kind::Key:
-      return "key " + std::to_string(event.character) + "/" + std::to_string(event.scan);
+      return "key " + std::to_string(event.key.character) + "/" + std::to_string(event.key.scan);
     case HostEvent::Kind::Quit:
       return "quit";
   }
@@ -86,7 +90,7 @@ std::string Describe(const HostEvent& event) {
 
 // What Describe gives for the press of `key`.
 std::string Pressed(BiosKey key) {
-  return Describe({HostEvent::Kind::Key, key.character, key.scan});
+  return Describe({HostEvent::Kind::Key, key});
 }
 
 // Chooses the driver before the host that is made after it.
@@ -105,7 +109,8 @@ class SdlHostTest : public testing::Test {
   }
 
   Driver driver{"dummy"};
-  SdlHost host{WindowOptions{}};
+  SdlErrors errors;
+  SdlHost host{WindowOptions{}, errors};
 };
 
 TEST_F(SdlHostTest, ShowsAFrameWaitsAndCloses) {
@@ -119,7 +124,9 @@ TEST_F(SdlHostTest, ShowsAFrameWaitsAndCloses) {
   host.WaitUntil(host.Elapsed() + 2ms);
 }
 
-TEST_F(SdlHostTest, TranslatesKeyboardEvents) {
+// The keys themselves are the shared table's (sdl_keys_test.cpp); here they come through SDL's
+// queue, along with what only SDL sends.
+TEST_F(SdlHostTest, TakesEventsFromSdlsQueue) {
   struct Case {
     const char* what;
     std::initializer_list<SDL_Event> events;
@@ -127,60 +134,16 @@ TEST_F(SdlHostTest, TranslatesKeyboardEvents) {
   };
   const Case cases[] = {
       {"an arrow", {KeyDown(SDLK_UP, SDL_SCANCODE_UP)}, {"down", Pressed(Key::Up)}},
-      {"a held arrow repeats",
-       {KeyDown(SDLK_UP, SDL_SCANCODE_UP), KeyDown(SDLK_UP, SDL_SCANCODE_UP, KMOD_NONE, 1)},
-       {"down", Pressed(Key::Up), "down", Pressed(Key::Up)}},
-      {"Esc", {KeyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)}, {"down", Pressed(Key::Esc)}},
       {"a letter comes with its text",
        {KeyDown(SDLK_a, SDL_SCANCODE_A), Text("a")},
        {"down", Pressed(Key::Character('a'))}},
-      {"an umlaut in code page 437",
-       {KeyDown(SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE), Text("ä")},
-       {"down", Pressed(Key::Character(0x84))}},
-      {"a character the code page lacks", {KeyDown(SDLK_e, SDL_SCANCODE_E), Text("€")}, {"down"}},
-      {"Shift alone", {KeyDown(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT)}, {"down"}},
       {"Ctrl+C without its text",
-       {KeyDown(SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL),
-        KeyDown(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), Text("c")},
-       {"down", "down", Pressed(Key::Ctrl('c'))}},
-      {"Alt+letter types nothing",
-       {KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), Text("x")},
-       {"down"}},
-      {"AltGr still types",
-       {KeyDown(SDLK_q, SDL_SCANCODE_Q, KMOD_RALT), Text("@")},
-       {"down", Pressed(Key::Character('@'))}},
-      {"a right Alt that is no AltGr types nothing",
-       {KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_RALT), Text("x")},
-       {"down"}},
-      {"text after Alt is typed again once Alt is up",
-       {KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), Text("x"), KeyDown(SDLK_y, SDL_SCANCODE_Y),
-        Text("y")},
-       {"down", "down", Pressed(Key::Character('y'))}},
-      {"Alt+Enter belongs to the window",
-       {KeyDown(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT), Text("\r")},
-       {}},
-      {"Alt+Enter from the Alt going down to both keys up",
+       {KeyDown(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), Text("c")},
+       {"down", Pressed(Key::Ctrl('c'))}},
+      {"Alt+Enter, with the text some systems send for it",
        {AltDown(), AltEnter(), Text("\r"), KeyUp(SDLK_RETURN, SDL_SCANCODE_RETURN), AltUp()},
        {}},
-      {"Alt+Enter held down",
-       {AltDown(), AltDown(1), AltDown(1), AltEnter(), AltEnter(1), AltUp()},
-       {}},
-      {"right Alt with keypad Enter",
-       {KeyDown(SDLK_RALT, SDL_SCANCODE_RALT, KMOD_RALT),
-        KeyDown(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT),
-        KeyUp(SDLK_RALT, SDL_SCANCODE_RALT)},
-       {}},
       {"Alt alone goes down when it comes up", {AltDown(), AltDown(1), AltUp()}, {"down"}},
-      {"Alt goes down before the key it is held with",
-       {AltDown(), KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), Text("x"), AltUp()},
-       {"down", "down"}},
-      {"Alt goes down before an arrow it is held with",
-       {AltDown(), KeyDown(SDLK_UP, SDL_SCANCODE_UP, KMOD_LALT)},
-       {"down", "down", Pressed(Key::Up)}},
-      {"Alt+Enter after Alt+another key",
-       {AltDown(), KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), AltEnter(), AltUp()},
-       {"down", "down"}},
-      {"keys going up give nothing", {KeyUp(SDLK_UP, SDL_SCANCODE_UP)}, {}},
       {"window events give nothing",
        {WindowEvent(SDL_WINDOWEVENT_EXPOSED), WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)},
        {}},
@@ -220,14 +183,6 @@ TEST_F(SdlHostTest, AltDownEndsAWaitOnlyOnceNoEnterCanFollow) {
   ASSERT_TRUE(down.has_value());
   EXPECT_EQ(down->kind, HostEvent::Kind::KeyDown);
   EXPECT_FALSE(host.PollEvent().has_value());
-}
-
-// The host's window, the only one there is.
-SDL_Window* OnlyWindow() {
-  for (Uint32 id = 1; id < 100'000; ++id) {
-    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
-  }
-  return nullptr;
 }
 
 bool IsFullscreen(SDL_Window* window) {
@@ -271,6 +226,72 @@ TEST_F(SdlHostTest, BeepsWithoutSound) {
   host.Beep();
 }
 
+// F12 on a desktop whose session names no pictures folder in the environment, in a home of
+// the case's making; the game runs in a folder of its own inside it.
+struct ScreenshotHome {
+  const char* what;
+  std::vector<std::pair<const char*, const char*>> files;  // path in the home, text
+  std::vector<const char*> folders;
+  const char* configHome;  // XDG_CONFIG_HOME in the home, or unset
+  const char* expected;    // the folder in the home that gets the picture
+};
+
+TEST_F(SdlHostTest, F12SavesWhereTheDesktopKeepsPictures) {
+  namespace fs = std::filesystem;
+  const ScreenshotHome cases[] = {
+      {"a German desktop",
+       {{".config/user-dirs.dirs",
+         "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"}},
+       {"Bilder", "Pictures"},
+       nullptr,
+       "Bilder"},
+      {"the user-dirs file where XDG_CONFIG_HOME says",
+       {{"settings/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n"},
+        {".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"}},
+       {"Fotos", "Bilder"},
+       "settings",
+       "Fotos"},
+      {"no user-dirs file", {}, {"Pictures"}, nullptr, "Pictures"},
+      {"no pictures folder at all", {}, {}, nullptr, "cwd"},
+  };
+  const fs::path before = fs::current_path();
+  const std::string realHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  for (const ScreenshotHome& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path home =
+        fs::temp_directory_path() / ("sdl_host_home_" + std::to_string(::getpid()));
+    fs::create_directories(home / "cwd");
+    for (const auto& [path, text] : c.files) {
+      fs::create_directories((home / path).parent_path());
+      std::ofstream(home / path) << text;
+    }
+    for (const char* folder : c.folders) fs::create_directories(home / folder);
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_PICTURES_DIR");
+    if (c.configHome != nullptr) {
+      setenv("XDG_CONFIG_HOME", (home / c.configHome).c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+    fs::current_path(home / "cwd");
+
+    testing::internal::CaptureStderr();
+    EventsFor({KeyDown(SDLK_F12, SDL_SCANCODE_F12)});
+    const std::string told = testing::internal::GetCapturedStderr();
+    fs::current_path(before);
+
+    std::vector<fs::path> shots;
+    for (const auto& entry : fs::recursive_directory_iterator(home)) {
+      if (entry.path().extension() == ".png") shots.push_back(entry.path());
+    }
+    ASSERT_EQ(shots.size(), 1u) << told;
+    EXPECT_EQ(shots[0].parent_path(), home / c.expected) << told;
+    fs::remove_all(home);
+  }
+  setenv("HOME", realHome.c_str(), 1);
+}
+
 TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
   unsetenv("SDL_VIDEODRIVER");
   unsetenv("WAYLAND_DISPLAY");
@@ -278,7 +299,8 @@ TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
   unsetenv("XDG_RUNTIME_DIR");
   setenv("DISPLAY", ":987654", 1);
   try {
-    SdlHost host{WindowOptions{}};
+    SdlErrors errors;
+    SdlHost host{WindowOptions{}, errors};
     FAIL() << "a window without a display";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(),
@@ -288,7 +310,8 @@ TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
 
 TEST(SdlHostDisplay, AnInvisibleDriverAskedForByNameWorks) {
   UseDriver("offscreen");
-  SdlHost host{WindowOptions{true, 2, Aspect::Square}};
+  SdlErrors errors;
+  SdlHost host{WindowOptions{true, 2, Aspect::Square}, errors};
   host.Show(Pixels{});
   host.WaitUntil(host.Elapsed() + 1ms);
 }

@@ -35,6 +35,7 @@ struct DummyWindow {
   }
   std::unique_ptr<SdlVideo> video;
   SDL_Window* window = nullptr;
+  SdlErrors errors;
 };
 
 Pixels Pattern() {
@@ -65,8 +66,8 @@ testing::AssertionResult ShowsPicture(SDL_Window* window, const Pixels& frame) {
 TEST(SdlSurfacePresenter, DrawsWhatTheScalerDrawsAndSendsOnlyChanges) {
   DummyWindow dummy;
   ASSERT_NE(dummy.window, nullptr) << SDL_GetError();
-  auto presenter =
-      SdlSurfacePresenter::Create(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()));
+  auto presenter = SdlSurfacePresenter::Create(dummy.window, Aspect::Vga4x3,
+                                               XrgbColours(VgaPalette()), dummy.errors);
   ASSERT_NE(presenter, nullptr);
   Pixels frame = Pattern();
   EXPECT_TRUE(presenter->Present(frame));
@@ -82,8 +83,8 @@ TEST(SdlSurfacePresenter, DrawsWhatTheScalerDrawsAndSendsOnlyChanges) {
 
 TEST(SdlSurfacePresenter, FollowsTheWindowToANewSize) {
   DummyWindow dummy;
-  auto presenter =
-      SdlSurfacePresenter::Create(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()));
+  auto presenter = SdlSurfacePresenter::Create(dummy.window, Aspect::Vga4x3,
+                                               XrgbColours(VgaPalette()), dummy.errors);
   ASSERT_NE(presenter, nullptr);
   const Pixels frame = Pattern();
   EXPECT_TRUE(presenter->Present(frame));
@@ -96,7 +97,8 @@ TEST(SdlSurfacePresenter, FollowsTheWindowToANewSize) {
 TEST(MakePresenter, TheGpuPathWhenAskedFor) {
   DummyWindow dummy;
   setenv("FLONK_PRESENT", "gpu", 1);
-  const auto presenter = MakePresenter(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()));
+  const auto presenter =
+      MakePresenter(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()), dummy.errors);
   unsetenv("FLONK_PRESENT");
   ASSERT_NE(dynamic_cast<SdlRendererPresenter*>(presenter.get()), nullptr);
   const Pixels frame = Pattern();
@@ -108,7 +110,8 @@ TEST(MakePresenter, TheGpuPathWhenAskedFor) {
 
 TEST(MakePresenter, TheCpuPathByDefault) {
   DummyWindow dummy;
-  const auto presenter = MakePresenter(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()));
+  const auto presenter =
+      MakePresenter(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()), dummy.errors);
   EXPECT_NE(dynamic_cast<SdlSurfacePresenter*>(presenter.get()), nullptr);
 }
 

@@ -31,14 +31,21 @@ const kScale = 1 / 3;
       await page.tap(key);
       await sleep(150);
     }
-    // Both pieces on the picture, not one of them in the dark half of its blink.
+    // Both pieces on the picture, not one of them in the dark half of its blink: the frames
+    // just before and after the screenshot show both.
     const pieces = (f) => f.count(0xFFFF55) > 0 && f.count(0xAA0000) > 0;
-    await frameWhere(page, 'both pieces', pieces);
-    await page.screenshot(path.join(out, 'phone-portrait.png'), kScale);
+    const shoot = async (name) => {
+      for (let attempt = 0; attempt < 20; attempt++) {
+        await frameWhere(page, 'both pieces', pieces);
+        await page.screenshot(path.join(out, name), kScale);
+        if (pieces(await page.frame())) return;
+      }
+      throw new Error('the pieces blinked through every screenshot');
+    };
+    await shoot('phone-portrait.png');
     await page.resize(844, 390);
     await sleep(300);
-    await frameWhere(page, 'both pieces', pieces);
-    await page.screenshot(path.join(out, 'phone-landscape.png'), kScale);
+    await shoot('phone-landscape.png');
   } finally {
     await page.close();
   }

@@ -70,7 +70,7 @@ async function escToTitle(page, tap = false) {
     page.paintTimes = [];
     // The intro's frames have the banner's red text; the title has but a few letters' worth.
     page.paint = function() {
-      paint();
+      paint.apply(this, arguments);
       const data = page.pixels.data;
       let red = 0;
       for (let i = 0; i < data.length; i += 4) {

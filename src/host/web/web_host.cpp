@@ -7,14 +7,15 @@
 #include <cstring>
 
 #include "host/web/web_keys.h"
+#include "host/web/web_tiles.h"
 
 // The page's side of the host, in web_host.js.
 extern "C" {
-void flonk_install(void* host, char* key, char* code, void* image, int* rects);
+void flonk_install(void* host, char* key, char* code, void* image);
 void flonk_uninstall();
 void flonk_toggle_fullscreen();
 void flonk_set_layout(int x, int y, int width, int height, int sx, int sy);
-void flonk_paint();
+void flonk_paint(const void* rects, int count);
 void flonk_sleep(double millis);
 void flonk_beep();
 double flonk_time_of_day_millis();
@@ -40,32 +41,14 @@ namespace {
 
 constexpr Micros kDisplayFrame{16'667};  // a display refreshing 60 times a second
 
-// The columns of a row that differ, in steps of eight pixels, or an empty span; eight at a
-// time because the browser's memcmp goes byte by byte.
-WebHost::Span ChangedColumns(const std::uint8_t* a, const std::uint8_t* b) {
-  const auto differs = [&](int x) {
-    std::uint64_t left = 0;
-    std::uint64_t right = 0;
-    std::memcpy(&left, a + x, 8);
-    std::memcpy(&right, b + x, 8);
-    return left != right;
-  };
-  int left = 0;
-  while (left < kScreenWidth && !differs(left)) left += 8;
-  if (left == kScreenWidth) return {};
-  int right = kScreenWidth;
-  while (!differs(right - 8)) right -= 8;
-  return {left, right};
-}
-
 }  // namespace
 
 WebHost::WebHost()
     : origin_(emscripten_get_now()),
       startTimeOfDay_(std::llround(flonk_time_of_day_millis() * 1000)),
       colours_(RgbaByteColours(VgaPalette())) {
-  changed_.fill({0, kScreenWidth});
-  flonk_install(this, keyText_, codeText_, image_.data(), paintedRects_.data());
+  changed_.fill(kWholeTileRow);
+  flonk_install(this, keyText_, codeText_, image_.data());
 }
 
 WebHost::~WebHost() {
@@ -106,43 +89,24 @@ void WebHost::Show(const Pixels& frame) {
   // Frames may come far more often than the page paints them, and most change only a few small
   // places; only what changed is looked up in the palette and drawn again.
   for (int y = 0; y < kScreenHeight; ++y) {
+    const TileRow tiles = ChangedTilesOfRow(frame, frame_, y);
+    if (tiles == 0) continue;
     const auto row = static_cast<std::size_t>(y) * kScreenWidth;
-    const Span columns = ChangedColumns(&frame[row], &frame_[row]);
-    if (columns.left >= columns.right) continue;
     std::memcpy(&frame_[row], &frame[row], kScreenWidth);
-    Span& changed = changed_[static_cast<std::size_t>(y)];
-    changed = {std::min(changed.left, columns.left), std::max(changed.right, columns.right)};
+    changed_[static_cast<std::size_t>(y / kTile)] |= tiles;
   }
 }
 
 void WebHost::Paint() {
-  const auto changed = [this](int y) -> Span& { return changed_[static_cast<std::size_t>(y)]; };
-  const auto empty = [](const Span& span) { return span.left >= span.right; };
-  // Rows that changed one after another make one rectangle, as wide as the widest of them.
-  int count = 0;
-  for (int y = 0; y < kScreenHeight;) {
-    if (empty(changed(y))) {
-      ++y;
-      continue;
+  const std::vector<Rect> rects = TileRects(changed_);
+  changed_ = {};
+  for (const Rect& rect : rects) {
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+      const auto begin = static_cast<std::size_t>(y) * kScreenWidth + rect.x;
+      for (auto i = begin; i < begin + rect.width; ++i) image_[i] = colours_[frame_[i]];
     }
-    const int top = y;
-    Span band;
-    for (; y < kScreenHeight && !empty(changed(y)); ++y) {
-      band = {std::min(band.left, changed(y).left), std::max(band.right, changed(y).right)};
-      changed(y) = {};
-    }
-    for (int row = top; row < y; ++row) {
-      const auto start = static_cast<std::size_t>(row) * kScreenWidth;
-      for (auto i = start + band.left; i < start + band.right; ++i) image_[i] = colours_[frame_[i]];
-    }
-    int* rect = &paintedRects_[1 + 4 * static_cast<std::size_t>(count++)];
-    rect[0] = band.left;
-    rect[1] = top;
-    rect[2] = band.right - band.left;
-    rect[3] = y - top;
   }
-  paintedRects_[0] = count;
-  if (count > 0) flonk_paint();
+  if (!rects.empty()) flonk_paint(rects.data(), static_cast<int>(rects.size()));
 }
 
 void WebHost::Beep() {

@@ -9,6 +9,7 @@
 #include "host/display_rect.h"
 #include "host/key_events.h"
 #include "host/picture_scaler.h"
+#include "host/web/web_tiles.h"
 #include "screen/host.h"
 
 namespace flonk {
@@ -35,15 +36,9 @@ class WebHost final : public Host {
   // The page is `width` x `height` device pixels now.
   void Layout(int width, int height);
 
-  // Columns [left, right) of a row; empty when left >= right.
-  struct Span {
-    int left = kScreenWidth;
-    int right = 0;
-  };
-
  private:
   // Brings image_ up to the last frame shown where it changed and has the page draw those
-  // rectangles, named in paintedRects_: their count, then x, y, width and height of each.
+  // rectangles again.
   void Paint();
 
   double origin_ = 0;  // performance.now() at the start, in milliseconds
@@ -51,9 +46,7 @@ class WebHost final : public Host {
   Colours colours_;  // as ImageData holds them
   Pixels frame_{};
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> image_{};  // what the page paints
-  // What of each row of frame_ is not yet in image_; all of it at the start.
-  std::array<Span, kScreenHeight> changed_{};
-  std::array<int, 1 + 4 * kScreenHeight> paintedRects_{};
+  ChangedTiles changed_{};  // of frame_, not yet in image_; all of them at the start
   Micros lastPaint_{-1'000'000};
   std::deque<HostEvent> events_;
   KeyEvents keys_;

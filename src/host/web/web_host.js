@@ -2,9 +2,9 @@
 // functions that the C++ side calls by name. Its state lives in Module.flonk; the listeners call
 // back into the host object whose address they were given.
 mergeInto(LibraryManager.library, {
-  flonk_install: function(host, key, code, image, rects) {
+  flonk_install: function(host, key, code, image) {
     var page = Module.flonk = {
-      host: host, image: image, rects: rects, wake: null, timer: 0, audio: null, tones: 0,
+      host: host, image: image, wake: null, timer: 0, audio: null, tones: 0,
       width: 0, height: 0,
       // For the tests and the measurements: beeps asked for, frames painted, the status the
       // program ended with, and the milliseconds the program ran between its sleeps.
@@ -36,19 +36,27 @@ mergeInto(LibraryManager.library, {
       display.height = height;
       page.draw(0, 0, 320, 200);
     };
-    // The rectangles the host names are new in its image, which the page reads in place from
-    // the program's memory (a view made again whenever the memory has grown).
-    page.paint = function() {
+    // The host's image is new in `count` rectangles at `rects` (x, y, width and height each),
+    // which the page reads in place from the program's memory (a view made again whenever the
+    // memory has grown). One copy into the source of all that changed, which is cheap, and the
+    // display drawn again only in the rectangles themselves, where the cost is: a copy of each
+    // rectangle into the source costs more than that.
+    page.paint = function(rects, count) {
       if (!page.pixels || page.pixels.data.buffer !== HEAPU8.buffer) {
         page.pixels = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, page.image, 320 * 200 * 4),
                                     320, 200);
       }
-      var at = page.rects >> 2;
-      for (var i = 0; i < HEAP32[at]; i++) {
-        var x = HEAP32[at + 1 + 4 * i], y = HEAP32[at + 2 + 4 * i];
-        var width = HEAP32[at + 3 + 4 * i], height = HEAP32[at + 4 + 4 * i];
-        page.sourceContext.putImageData(page.pixels, 0, 0, x, y, width, height);
-        page.draw(x, y, width, height);
+      var at = rects >> 2;
+      var left = 320, top = 200, right = 0, bottom = 0;
+      for (var i = at; i < at + 4 * count; i += 4) {
+        left = Math.min(left, HEAP32[i]);
+        top = Math.min(top, HEAP32[i + 1]);
+        right = Math.max(right, HEAP32[i] + HEAP32[i + 2]);
+        bottom = Math.max(bottom, HEAP32[i + 1] + HEAP32[i + 3]);
+      }
+      page.sourceContext.putImageData(page.pixels, 0, 0, left, top, right - left, bottom - top);
+      for (var i = at; i < at + 4 * count; i += 4) {
+        page.draw(HEAP32[i], HEAP32[i + 1], HEAP32[i + 2], HEAP32[i + 3]);
       }
       page.paints++;
     };
@@ -142,8 +150,8 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  flonk_paint: function() {
-    Module.flonk.paint();
+  flonk_paint: function(rects, count) {
+    Module.flonk.paint(rects, count);
   },
 
   // The program's one sleep: the wasm stack is put aside until the promise settles (the link

@@ -9,7 +9,7 @@
   const kRepeatInterval = 100;
 
   // The time, in milliseconds after the key went down, of the first repeat due after `held`
-  // milliseconds of holding it. A timer that fires late skips the repeats it missed instead of
+  // milliseconds of holding it. A check that comes late skips the repeats it missed instead of
   // sending them at once, as the keyboard would have been silent meanwhile too.
   function nextRepeat(held) {
     if (held < kRepeatDelay) return kRepeatDelay;
@@ -36,38 +36,38 @@
   // Each finger holds the key it is on; the key pressed last repeats, as on a keyboard, until it
   // is let go.
   const held = new Map();
-  const repeat = {element: null, since: 0, due: 0, timer: 0};
+  const repeat = {element: null, since: 0, due: 0};
+  let framing = false;
 
-  function stopRepeat() {
-    clearTimeout(repeat.timer);
-    repeat.element = null;
-  }
-
-  // Timers may fire a little before their time by the page's clock: the next repeat is the one
-  // after the repeat just sent, or after now when the timer came late.
-  function scheduleRepeat() {
+  // While a finger is down, Chromium holds the page's timers back, expecting a gesture, and with
+  // them the program's sleep: a tap would reach the game only as the finger is lifted. The
+  // display's frames go on, so while a finger is down each frame sends the repeat that is due
+  // and wakes a program whose sleep is over.
+  function onFrame() {
+    framing = held.size > 0;
+    if (!framing) return;
     const now = performance.now();
-    repeat.due = nextRepeat(Math.max(now - repeat.since, repeat.due));
-    repeat.timer = setTimeout(function() {
+    if (repeat.element && now - repeat.since >= repeat.due) {
       send(true, repeat.element, true);
-      scheduleRepeat();
-    }, repeat.since + repeat.due - now);
+      repeat.due = nextRepeat(Math.max(now - repeat.since, repeat.due));
+    }
+    const page = window.Module && Module.flonk;
+    if (page && page.wake && now >= page.wakeAt) page.wakeUp();
+    requestAnimationFrame(onFrame);
   }
 
   function press(element) {
     element.classList.add('down');
     send(true, element);
-    stopRepeat();
     repeat.element = element;
     repeat.since = performance.now();
-    repeat.due = 0;
-    scheduleRepeat();
+    repeat.due = nextRepeat(0);
   }
 
   function release(element) {
     element.classList.remove('down');
     send(false, element);
-    if (repeat.element === element) stopRepeat();
+    if (repeat.element === element) repeat.element = null;
   }
 
   // The key under a finger, or null; a finger moves on to the key it slides onto.
@@ -81,6 +81,8 @@
     if (element === before) return;
     if (before) release(before);
     if (element) {
+      if (!framing) requestAnimationFrame(onFrame);
+      framing = true;
       held.set(pointer, element);
       press(element);
     } else {

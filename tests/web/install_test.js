@@ -1,9 +1,14 @@
-// The page as an app: its manifest is valid and Chromium finds it installable, and after one
-// visit the page starts and plays with the server gone, at the folder and at index.html alike.
+// The page as an app: its manifest is valid and Chromium finds it installable, after one visit
+// the page starts and plays with the server gone, at the folder and at index.html alike, and a
+// new build, once the old page is closed, replaces all of the old one.
 //   node install_test.js path/to/build-web
 'use strict';
 const assert = require('assert');
-const {Page, kColour} = require('./page_driver.js');
+const childProcess = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {Page, kColour, serve, sleep} = require('./page_driver.js');
 const {frameWhere, settled, step} = require('./steps.js');
 
 const folder = process.argv[2];
@@ -51,6 +56,45 @@ if (!folder) throw new Error('usage: node install_test.js path/to/build-web');
         assert.strictEqual(await page.evaluate('Module.flonk.ended'), null);
       });
     }
+    await step('a new build replaces the old one whole once the old page is closed', async () => {
+      // The same files but for index.html, and the service worker made again as the build
+      // makes it.
+      const build = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-build-'));
+      fs.cpSync(folder, build, {recursive: true});
+      const index = path.join(build, 'index.html');
+      fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('</body>',
+                                                                      '<!-- the next build --></body>'));
+      const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
+      const files = JSON.parse(worker.match(/const kFiles = (\[.*\]);/)[1].replace(/'/g, '"'));
+      childProcess.execFileSync('cmake', [
+        `-DFOLDER=${build}`, `-DFILES=${files.join('|')}`,
+        `-DTEMPLATE=${path.join(__dirname, '../../web/service-worker.js')}`,
+        '-P', path.join(__dirname, '../../cmake/web_version.cmake')]);
+      const version = (text) => text.match(/const kVersion = '(\w+)'/)[1];
+      const next = version(fs.readFileSync(path.join(build, 'service-worker.js'), 'utf8'));
+      assert.notStrictEqual(next, version(worker), 'a changed file left the version as it was');
+      page.server = await serve(build, Number(new URL(page.origin).port));
+      try {
+        // The open page looks for a new worker; it waits until no page of the old one is open.
+        await page.command('Page.navigate', {url: page.origin + '/'});
+        await page.until(`navigator.serviceWorker.getRegistration().then((r) => r.update())
+            .then(() => caches.keys()).then((names) => names.includes('flonk-${next}'))`, 20000);
+        // Closed, the old page lets the new worker take over, which leaves only its own cache.
+        const onlyNext = `caches.keys().then((names) => names.join() === 'flonk-${next}')`;
+        for (let attempt = 0; ; attempt++) {
+          await page.command('Page.navigate', {url: 'about:blank'});
+          await sleep(500);
+          await page.command('Page.navigate', {url: page.origin + '/'});
+          await page.until('Module.flonk !== undefined', 20000);
+          if (await page.evaluate(onlyNext)) break;
+          assert(attempt < 10, 'the old build stays: ' + await page.evaluate('caches.keys()'));
+        }
+        assert(await page.evaluate('document.documentElement.outerHTML.includes("next build")'),
+               'the old page is still served');
+      } finally {
+        fs.rmSync(build, {recursive: true, force: true});
+      }
+    });
   } catch (error) {
     console.log('FAILED');
     console.error(error.message);

@@ -9,7 +9,8 @@ const path = require('path');
 
 const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
 
-function serve(folder) {
+// Serves the folder on localhost, at `port` or at any free one.
+function serve(folder, port = 0) {
   const server = http.createServer((request, response) => {
     const name = path.join(folder, path.normalize(decodeURIComponent(request.url.split('?')[0])));
     const file = name.endsWith(path.sep) ? path.join(name, 'index.html') : name;
@@ -23,7 +24,7 @@ function serve(folder) {
       response.end(data);
     });
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -326,4 +327,4 @@ class Frame {
 const kColour = {red: 0xAA0000, lightBlue: 0x5555FF, lightGreen: 0x55FF55, yellow: 0xFFFF55,
                  brightRed: 0xFF0000};
 
-module.exports = {Page, Frame, kColour, sleep};
+module.exports = {Page, Frame, kColour, serve, sleep};

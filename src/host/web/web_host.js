@@ -166,6 +166,7 @@ mergeInto(LibraryManager.library, {
         // Timers count whole milliseconds and would fire short of the deadline; the wait after
         // that would be held to the few milliseconds browsers give a timer set from a timer.
         page.timer = setTimeout(page.wakeUp, Math.ceil(millis));
+        page.wakeAt = performance.now() + millis;
       });
       page.resumed = performance.now();
     });

@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
+#ifdef FLONK_X11
 #include "host/sdl/sdl_x11.h"
+#endif
 
 namespace flonk {
 
@@ -97,7 +99,9 @@ SdlVideo::SdlVideo() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   }
   SDL_SetHint(SDL_HINT_APP_NAME, "Flonk zur Quapp");
+#ifdef FLONK_X11
   IgnoreWakeupsOfDestroyedWindows();
+#endif
   const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // hints outlive SDL_Quit; the next start reads afresh
   if (!started) Fail(NoDisplayCause(env));

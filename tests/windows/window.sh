@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The real flonk.exe under Wine, in a window on the Wine session's display (wine_session.sh),
+# as a player uses it: the window appears and shows the title picture as the Linux build does
+# at the same size; keys reach the game; F12 writes a PNG into the Pictures folder; the close
+# button ends it with status 0; an invalid option fails with status 2 and says why.
+#   tests/windows/window.sh path/to/flonk.exe path/to/linux/flonk
+set -u
+exe=$(realpath "${1:?usage: window.sh flonk.exe linux-flonk}")
+linux=$(realpath "${2:?usage: window.sh flonk.exe linux-flonk}")
+# The display is the Wine session's; the rest as in the Linux build's desktop tests.
+source "$(dirname "$0")/../window/desktop_lib.sh"
+pixels() { python3 "$here/window_pixels.py" "$@"; }
+
+# start GAME...: the game in an empty folder of its own, at twice the picture's size with
+# square pixels; sets game_pid and window once the window shows the intro.
+start() {
+  rm -rf "$work/cwd" && mkdir "$work/cwd"
+  (cd "$work/cwd" && exec "$@" "${game_options[@]}" 2>"$work/stderr") &
+  game_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+  [ -n "$window" ] || { fail "$*: no window titled '$title' appeared"; return 1; }
+  expect_screen intro
+}
+
+# The close button ends the game at once with status 0.
+close_window() {
+  probe close "$window"
+  wait_for_end "$1, then the close button" 5000
+  [ "$status" -eq 0 ] || fail "$1: the close button ended it with status $status"
+}
+
+# The title screen stands still until a key: the same picture from both builds.
+for build in linux windows; do
+  if [ $build = linux ]; then start env SDL_AUDIODRIVER=dummy "$linux"; else start wine "$exe"; fi ||
+    continue
+  keys Escape
+  expect_screen title
+  sleep 0.5
+  pixels dump "$window" "$work/$build.title" || fail "$build: cannot read the window"
+  close_window "$build"
+done
+if [ -f "$work/linux.title" ] && [ -f "$work/windows.title" ]; then
+  difference=$(pixels diff "$work/linux.title" "$work/windows.title")
+  case $difference in
+    0\ * | 1\ *) ;;
+    *) fail "the title under Wine differs from Linux's by $difference" ;;
+  esac
+fi
+
+# Keys: through the title and the menu to a game at level 9, where an arrow moves the marker
+# one cell; F12 on the way writes into the Pictures folder and nowhere else.
+pictures=$(find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 2 -name Pictures ! -path "*/Public/*" | head -n1)
+before=$(find -L "$pictures" -maxdepth 1 -name 'flonk-*.png' 2>/dev/null | sort)
+if start wine "$exe"; then
+  keys Escape
+  expect_screen title
+  keys F12
+  sleep 1
+  shot=$(comm -13 <(echo "$before") <(find -L "$pictures" -maxdepth 1 -name 'flonk-*.png' | sort))
+  if [ "$(echo "$shot" | grep -c .)" -ne 1 ]; then
+    fail "F12 wrote '$shot' into $pictures; stderr: $(cat "$work/stderr")"
+  else
+    [ "$(identify -format '%wx%h' "$shot")" = 1280x800 ] || fail "the screenshot is not 1280x800"
+    grep -q '^flonk: screenshot saved to .*\\Pictures\\flonk-[0-9]\{8\}-[0-9]\{6\}\.png$' \
+      "$work/stderr" || fail "stderr after F12: $(cat "$work/stderr")"
+    rm -f "$shot"
+  fi
+  [ -z "$(ls -A "$work/cwd")" ] || fail "files written in the current folder: $(ls -A "$work/cwd")"
+  keys space
+  expect_screen letters
+  keys Escape
+  expect_screen menu
+  keys 1
+  expect_screen prompt
+  keys 9 Return
+  expect_screen game
+  sleep 1
+  from=$(marker_cell)
+  keys Right
+  sleep 0.5
+  to=$(marker_cell)
+  read -r column row <<<"$from"
+  [ "$to" = "$((column + 1)) $row" ] || fail "Right moved the marker from $from to $to"
+  close_window "a game"
+fi
+
+# An invalid option: status 2 and the one line that says so, before the usage.
+(cd "$work" && wine "$exe" --bogus >"$work/stdout" 2>"$work/stderr")
+status=$?
+[ "$status" -eq 2 ] || fail "--bogus: status $status"
+[ "$(head -n1 "$work/stderr")" = "flonk: unknown option '--bogus'" ] ||
+  fail "--bogus: stderr was: $(cat "$work/stderr")"
+
+[ "$failures" -eq 0 ] && echo "PASS"
+exit $((failures > 0))

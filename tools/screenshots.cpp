@@ -19,6 +19,7 @@
 
 #include "app/program.h"
 #include "game/victory.h"
+#include "host/picture_scaler.h"
 #include "host/png_file.h"
 #include "host/screenshot.h"
 #include "host/virtual/virtual_host.h"

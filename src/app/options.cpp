@@ -34,14 +34,15 @@ std::string Quoted(std::string_view arg) {
   return text + "'";
 }
 
-ParsedOptions Only(ParsedOptions::Action action) {
+// The parse ends with `action`: what came before it and what follows no longer count.
+ParsedOptions StopWith(ParsedOptions::Action action) {
   ParsedOptions parsed;
   parsed.action = action;
   return parsed;
 }
 
 ParsedOptions UsageError(std::string message) {
-  ParsedOptions parsed = Only(ParsedOptions::Action::UsageError);
+  ParsedOptions parsed = StopWith(ParsedOptions::Action::UsageError);
   parsed.error = std::move(message);
   return parsed;
 }
@@ -52,8 +53,8 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   ParsedOptions parsed;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (arg == "--help") return Only(ParsedOptions::Action::Help);
-    if (arg == "--version") return Only(ParsedOptions::Action::Version);
+    if (arg == "--help") return StopWith(ParsedOptions::Action::Help);
+    if (arg == "--version") return StopWith(ParsedOptions::Action::Version);
     if (arg == "--fullscreen") {
       parsed.window.fullscreen = true;
     } else if (arg == "--no-aspect") {

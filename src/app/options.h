@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "host/display_rect.h"
+#include "host/window_options.h"
 
 namespace flonk {
 

@@ -18,13 +18,13 @@ void Program::Run(ScreenFacility& screen) {
   ShowMenu(screen, state);
   // The intro and the title are shown once a run; after a win the menu comes straight back.
   for (;;) {
-    Play(screen);
+    PlayOneGame(screen);
     ShowVictory(screen, state);
     ShowMenu(screen, state);
   }
 }
 
-void Program::Play(ScreenFacility& screen) {
+void Program::PlayOneGame(ScreenFacility& screen) {
   NewGame(screen, state);
   do {
     DrawPieces(screen, state, pictures);

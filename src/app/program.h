@@ -15,7 +15,7 @@ struct Program {
   // Start-up and front end, then game after game; leaves only by ProgramEnd.
   [[noreturn]] void Run(ScreenFacility& screen);
   // One game from its set-up to the catch.
-  void Play(ScreenFacility& screen);
+  void PlayOneGame(ScreenFacility& screen);
 };
 
 // The whole run on a fresh Program.

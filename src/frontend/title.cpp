@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "game/erase_square.h"
 #include "game/tick_wait.h"
 
 namespace flonk {
@@ -58,7 +59,7 @@ float NewDirection(ScreenFacility& screen) {
 }
 
 void StepLetter(ScreenFacility& screen, const SpriteImage& image, float& x, float& y, float& dir) {
-  screen.FillBox(x, y, x + 8, y + 8, 0);
+  EraseSquare(screen, x, y);
   if (!MoveLetter(x, y, dir)) dir = NewDirection(screen);
   screen.PutImage(x, y, image, PutAction::Copy);
 }

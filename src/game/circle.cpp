@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "game/erase_square.h"
 #include "game/moves.h"
 
 namespace flonk {
@@ -10,10 +11,13 @@ namespace flonk {
 namespace {
 
 void Step(ScreenFacility& screen, GameState& state, const Move& move) {
-  // CircleY is a 16-bit whole number and is tested and moved as one; CircleX is a float.
+  // CircleY is a 16-bit whole number and is tested and moved as one; CircleX is a float. On
+  // the lattice the sums stay within -9 to 200, so the two types agree and neither wraps. The
+  // bounds are the screen's, not the grid's: from 189 a move down reaches 200 and is refused,
+  // as a move left or up from 2 reaches -9, so the circle never leaves the grid's cells.
   const bool allowed = move.vertical ? MayMove(state.CircleY, move) : MayMove(state.CircleX, move);
   if (!allowed) return;
-  EraseCell(screen, state.CircleX, state.CircleY);
+  EraseSquare(screen, state.CircleX, state.CircleY);
   if (move.vertical) {
     state.CircleY = static_cast<std::int16_t>(state.CircleY + move.change);
   } else {

@@ -5,7 +5,6 @@
 namespace flonk {
 
 namespace {
-constexpr float kPitch = 11;
 constexpr float kVerticalColour = 9;
 constexpr float kHorizontalColour = 10;
 }  // namespace
@@ -14,11 +13,11 @@ void DrawGrid(ScreenFacility& screen) {
   screen.ClearScreen();
   // The bounds are inclusive, yet no line lands on them: the last lines are x 319 and y 198.
   // The vertical lines stop at the last horizontal one, so row 199 stays black.
-  for (float x = 0; x <= 320; x += kPitch) {
+  for (float x = 0; x <= 320; x += kCellPitch) {
     screen.DrawLine(x, 0, x, 198, kVerticalColour);
     TickWait(screen);
   }
-  for (float y = 0; y <= 200; y += kPitch) {
+  for (float y = 0; y <= 200; y += kCellPitch) {
     screen.DrawLine(0, y, 319, y, kHorizontalColour);
     TickWait(screen);
   }

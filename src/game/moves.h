@@ -3,11 +3,10 @@
 // circle's random directions (0 down, 1 right, 2 up, 3 left), and their bound tests.
 #include <array>
 
-#include "screen/facility.h"
+#include "game/grid.h"
+#include "screen/frame.h"
 
 namespace flonk {
-
-inline constexpr int kCellPitch = 11;
 
 struct Move {
   bool vertical;  // along y rather than x
@@ -27,11 +26,6 @@ template <typename Number>
 bool MayMove(Number position, const Move& move) {
   const auto moved = static_cast<Number>(position + static_cast<Number>(move.change));
   return move.change > 0 ? moved < static_cast<Number>(move.extent) : moved > 0;
-}
-
-// The black 9x9 square that takes a moving piece off its cell before it is drawn at the next.
-inline void EraseCell(ScreenFacility& screen, float x, float y) {
-  screen.FillBox(x, y, x + 8, y + 8, 0);
 }
 
 }  // namespace flonk

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "game/circle.h"
+#include "game/erase_square.h"
 #include "game/grid.h"
 #include "game/moves.h"
 #include "game/tick_wait.h"
@@ -21,6 +22,8 @@ void NewGame(ScreenFacility& screen, GameState& state) {
   DrawGrid(screen);
   state.Seconds = 0;
   state.StepCount = 0;
+  // Pieces stand at 2 + 11k, a free pixel between them and the cell's lines: the marker in the
+  // top-left cell, the circle in column 19 of the bottom row, whence it cannot move down.
   state.MarkerX = 2;
   state.MarkerY = 2;
   state.CircleX = 211;
@@ -49,7 +52,7 @@ void MoveMarker(ScreenFacility& screen, GameState& state) {
     const Move& move = kMoves[k];
     float& coordinate = move.vertical ? state.MarkerY : state.MarkerX;
     if (MayMove(coordinate, move)) {
-      EraseCell(screen, state.MarkerX, state.MarkerY);
+      EraseSquare(screen, state.MarkerX, state.MarkerY);
       coordinate += static_cast<float>(move.change);
     }
     return;

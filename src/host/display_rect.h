@@ -35,14 +35,6 @@ struct DisplayPlan {
   bool operator==(const DisplayPlan&) const = default;
 };
 
-// How the window shows the game; nothing here reaches the game itself.
-struct WindowOptions {
-  bool fullscreen = false;
-  int scale = 0;  // the window's whole multiple of the picture; 0 for the largest that fits
-  Aspect aspect = Aspect::Vga4x3;
-  bool operator==(const WindowOptions&) const = default;
-};
-
 // The picture's proportions in screen units: 320x240 or 320x200.
 Size PictureShape(Aspect aspect);
 

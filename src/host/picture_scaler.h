@@ -59,4 +59,8 @@ class PictureScaler {
 std::vector<std::uint32_t> ScalePicture(const Pixels& frame, const Palette& palette, Size output,
                                         Aspect aspect);
 
+// The frame at `width` x `height` with the nearest pixel, still in colour numbers: whole
+// multiples give every pixel the same size, other sizes rows and columns a pixel apart.
+std::vector<std::uint8_t> ScaleNearest(const Pixels& frame, int width, int height);
+
 }  // namespace flonk

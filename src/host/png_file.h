@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "screen/frame.h"
-
 namespace flonk {
 
 struct RgbImage {
@@ -28,18 +26,8 @@ struct RgbImage {
   }
 };
 
-// The frame at `width` x `height` with the nearest pixel, still in colour numbers: whole
-// multiples give every pixel the same size, other sizes rows and columns a pixel apart.
-std::vector<std::uint8_t> ScaleNearest(const Pixels& frame, int width, int height);
-
-// The frame through the VGA palette at `width` x `height` with the nearest pixel.
-RgbImage FrameToRgb(const Pixels& frame, int width = kScreenWidth, int height = kScreenHeight);
-
 // Writes `image` as a PNG file at `path`. Returns an empty text when it worked, otherwise why
 // not (libpng removes a file it could not finish).
 std::string WritePng(const std::string& path, const RgbImage& image);
-
-// Reads a PNG file into RGB (or RGBA when `alpha`); an empty image when it cannot.
-RgbImage ReadPng(const std::string& path, bool alpha = false);
 
 }  // namespace flonk

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "pictures/table_reader.h"
+#include "screen/integer16.h"
 
 namespace flonk {
 
@@ -24,6 +25,8 @@ void LoadPictures(ScreenFacility& screen, Pictures& pictures) {
       for (float y = 0; y <= 7; ++y) screen.PlotPixel(x, y, NextColour(tables));
     }
     screen.CaptureImage(0, 0, 7, 7, piece);
+    // After the marker the reader already stands at 2022, so this changes nothing; after the
+    // circle it goes back to the circle's first line, which the restore to 2030 below undoes.
     tables.RestoreToLine(2022);
   }
 

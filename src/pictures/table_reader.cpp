@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screen/error_messages.h"
+#include "screen/integer16.h"
 
 namespace flonk {
 

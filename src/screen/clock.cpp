@@ -40,12 +40,12 @@ std::int64_t ScreenFacility::CurrentTick() {
 }
 
 float ScreenFacility::ReadClock() {
-  Service();
+  TakeEventsAndShow();
   return ClockReading(CurrentTick());
 }
 
 float ScreenFacility::WaitForClockChange(float reading) {
-  Service();
+  TakeEventsAndShow();
   for (;;) {
     const std::int64_t tick = CurrentTick();
     if (ClockReading(tick) != reading) return ClockReading(tick);

@@ -4,6 +4,7 @@
 
 #include "screen/error_messages.h"
 #include "screen/facility.h"
+#include "screen/integer16.h"
 #include "screen/raster.h"
 
 namespace flonk {

@@ -1,30 +1,28 @@
 #include "screen/facility.h"
 
-#include <cmath>
-
 #include "screen/program_end.h"
 
 namespace flonk {
 
 namespace {
 // Drawing loops that never poll still reach the screen this often.
-constexpr Micros kServiceInterval{4'000};
+constexpr Micros kShowInterval{4'000};
 }  // namespace
 
 ScreenFacility::ScreenFacility(Host& host) : host_(host) {}
 
 void ScreenFacility::Changed() {
   ++frameVersion_;
-  if (Now() >= nextService_) Service();
+  if (Now() >= nextShow_) TakeEventsAndShow();
 }
 
-void ScreenFacility::Service() {
+void ScreenFacility::TakeEventsAndShow() {
   while (const auto event = host_.PollEvent()) TakeEvent(*event);
   if (shownVersion_ != frameVersion_) {
     host_.Show(pixels_);
     shownVersion_ = frameVersion_;
   }
-  nextService_ = Now() + kServiceInterval;
+  nextShow_ = Now() + kShowInterval;
 }
 
 void ScreenFacility::TakeEvent(const HostEvent& event) {
@@ -41,21 +39,14 @@ void ScreenFacility::TakeEvent(const HostEvent& event) {
 }
 
 void ScreenFacility::SleepUntil(Micros deadline) {
-  Service();
+  TakeEventsAndShow();
   host_.WaitUntil(deadline);
-  Service();
+  TakeEventsAndShow();
 }
 
 void ScreenFacility::Delay(Micros duration) {
   const Micros deadline = Now() + duration;
   while (Now() < deadline) SleepUntil(deadline);
-}
-
-std::int16_t ToInteger16(float value) {
-  const double whole = std::nearbyint(static_cast<double>(value));
-  const double clamped = std::fmax(-9.0e18, std::fmin(9.0e18, whole));
-  const auto bits = static_cast<std::uint16_t>(static_cast<std::int64_t>(clamped) & 0xFFFF);
-  return static_cast<std::int16_t>(bits);
 }
 
 }  // namespace flonk

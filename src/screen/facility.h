@@ -35,7 +35,7 @@ class ScreenFacility {
   explicit ScreenFacility(Host& host);
 
   // Screen, text and drawing. Coordinates and colours arrive as the game's numbers and are
-  // taken to whole 16-bit values on the way in (see ToInteger16).
+  // taken to whole 16-bit values on the way in (ToInteger16, integer16.h).
   void SetScreenMode(int mode);
   void ClearScreen();
   void SetTextColour(float colour);
@@ -84,8 +84,8 @@ class ScreenFacility {
  private:
   // Plumbing shared by both halves (facility.cpp).
   Micros Now() { return host_.Elapsed(); }
-  void Changed();  // a drawing operation touched the frame
-  void Service();  // takes host events, shows a changed frame
+  void Changed();            // a drawing operation touched the frame
+  void TakeEventsAndShow();  // takes the host's events, gives it a changed frame
   void SleepUntil(Micros deadline);
   std::int64_t CurrentTick();
   void TakeEvent(const HostEvent& event);
@@ -106,7 +106,7 @@ class ScreenFacility {
   Pixels pixels_{};
   std::uint64_t frameVersion_ = 0;  // bumped by every change of pixels_
   std::uint64_t shownVersion_ = 0;  // what the host was last given
-  Micros nextService_{0};
+  Micros nextShow_{0};
 
   int textColour_ = 15;
   TextCursor cursor_;
@@ -120,8 +120,5 @@ class ScreenFacility {
   std::uint32_t randomSeed_ = kStartSeed;
   Micros lastKeyLoopPass_ = Micros::min();  // when the last pass of a key loop went on
 };
-
-// A game number taken to a 16-bit whole number: nearest, halves to even, low 16 bits signed.
-std::int16_t ToInteger16(float value);
 
 }  // namespace flonk

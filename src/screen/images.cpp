@@ -7,8 +7,6 @@
 
 namespace flonk {
 
-namespace {}  // namespace
-
 void ScreenFacility::CaptureImage(float x1, float y1, float x2, float y2, SpriteImage& image) {
   const ScreenPoint a = ToScreen(viewport_, x1, y1), b = ToScreen(viewport_, x2, y2);
   const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);

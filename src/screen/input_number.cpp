@@ -6,13 +6,11 @@
 #include "screen/facility.h"
 #include "screen/line_editor.h"
 #include "screen/number_parse.h"
+#include "screen/raster.h"
 
 namespace flonk {
 
 namespace {
-constexpr int kColumns = 40;
-constexpr int kWindowRows = 24;  // the rows that a line end scrolls
-constexpr int kCellSize = 8;
 // The mark of the edit position blinks with this phase: an underline, taller while inserting.
 constexpr Micros kMarkPhase{230'000};
 constexpr int kMarkHeight = 2;
@@ -39,21 +37,21 @@ class ScreenFacility::EntryView {
       : screen_(screen),
         startRow_(screen.cursor_.row),
         startColumn_(screen.cursor_.column),
-        windowRow_(std::min(startRow_, kWindowRows)) {}
+        windowRow_(std::min(startRow_, kTextWindowRows)) {}
 
   // The entry wraps as printed text does: its first row is the start row, even row 25 below the
   // text window, and a wrap from row 25 lands on row 24 like a line end there.
   TextCursor Cell(std::size_t place) const {
     const int line = Line(place);
-    const int column = 1 + (startColumn_ - 1 + static_cast<int>(place)) % kColumns;
+    const int column = 1 + (startColumn_ - 1 + static_cast<int>(place)) % kTextColumns;
     return {line == 0 ? startRow_ : windowRow_ + line, column};
   }
 
   // Scrolls the text window until `place` lies in it. Row 25 is not scrolled.
   void Reveal(std::size_t place) {
-    while (Line(place) > 0 && Cell(place).row > kWindowRows && windowRow_ > 1) {
+    while (Line(place) > 0 && Cell(place).row > kTextWindowRows && windowRow_ > 1) {
       screen_.ScrollTextWindow();
-      if (startRow_ <= kWindowRows) --startRow_;
+      if (startRow_ <= kTextWindowRows) --startRow_;
       --windowRow_;
     }
   }
@@ -95,12 +93,12 @@ class ScreenFacility::EntryView {
 
  private:
   void FlipMark() {
-    const int left = kCellSize * (markCell_.column - 1);
-    const int bottom = kCellSize * markCell_.row - 1;
+    const int left = kTextCell * (markCell_.column - 1);
+    const int bottom = kTextCell * markCell_.row - 1;
     const auto colour = static_cast<std::uint8_t>(screen_.textColour_);
     for (int y = bottom - markHeight_ + 1; y <= bottom; ++y) {
-      for (int x = left; x < left + kCellSize; ++x) {
-        screen_.pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] ^= colour;
+      for (int x = left; x < left + kTextCell; ++x) {
+        screen_.pixels_[PixelIndex(x, y)] ^= colour;
       }
     }
     screen_.Changed();
@@ -114,7 +112,7 @@ class ScreenFacility::EntryView {
 
   // The row of the entry that `place` lies on, counted from 0 at the start row.
   int Line(std::size_t place) const {
-    return (startColumn_ - 1 + static_cast<int>(place)) / kColumns;
+    return (startColumn_ - 1 + static_cast<int>(place)) / kTextColumns;
   }
 
   ScreenFacility& screen_;

@@ -14,19 +14,19 @@ constexpr Micros kKeyLoopPass{10'000};
 
 void ScreenFacility::WaitForKeyPress() {
   // Events that were already waiting when the call came are older than the wait.
-  Service();
+  TakeEventsAndShow();
   const std::uint64_t before = keyDowns_;
   while (keyDowns_ == before) SleepUntil(Now() + kKeyWaitSlice);
 }
 
 std::string ScreenFacility::ReadKey() {
-  Service();
+  TakeEventsAndShow();
   if (keys_.Empty()) return {};
   return keys_.Pop().Text();
 }
 
 void ScreenFacility::PaceKeyLoop() {
-  Service();
+  TakeEventsAndShow();
   const Micros end = lastKeyLoopPass_ + kKeyLoopPass;
   while (keys_.Empty() && Now() < end) SleepUntil(end);
   lastKeyLoopPass_ = Now();

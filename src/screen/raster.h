@@ -1,9 +1,10 @@
 #pragma once
-// Pixel addressing shared by the drawing, image and text code.
+// Pixel addressing and the text grid, shared by the drawing, image and text code.
 #include <cstddef>
 
 #include "screen/facility.h"
 #include "screen/frame.h"
+#include "screen/integer16.h"
 
 namespace flonk {
 
@@ -23,6 +24,13 @@ struct ScreenPoint {
 inline ScreenPoint ToScreen(const Viewport& viewport, float x, float y) {
   return {ToInteger16(x) + viewport.originX, ToInteger16(y) + viewport.originY};
 }
+
+// Text goes in 40 x 25 cells of 8 x 8 pixels. A line end on the last row of the text window
+// scrolls rows 1-24; row 25 stays.
+inline constexpr int kTextColumns = 40;
+inline constexpr int kTextRows = 25;
+inline constexpr int kTextWindowRows = 24;
+inline constexpr int kTextCell = 8;
 
 // Callers make sure (x, y) is on the screen.
 inline std::size_t PixelIndex(int x, int y) {

@@ -31,7 +31,7 @@ class SpriteImage {
   }
   void SetPixel(int x, int y, std::uint8_t colour) { bytes_[Offset(x, y)] = colour; }
 
-  std::vector<std::uint8_t>& Bytes() { return bytes_; }
+  // The whole buffer in the PC layout, fields first.
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
  private:

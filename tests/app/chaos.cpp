@@ -24,7 +24,8 @@ using std::chrono::duration_cast;
 using Colours = std::bitset<256>;
 using Seconds = std::chrono::duration<double>;
 
-constexpr const char* kPartNames[kParts] = {"loading", "intro", "title", "menu", "game", "victory"};
+constexpr const char* kPhaseNames[kPhases] = {"loading", "intro", "title",
+                                              "menu",    "game",  "victory"};
 constexpr int kTextRows = 25;
 constexpr int kColumns = 29, kRows = 18;  // cells of the playfield
 constexpr Micros kHangMargin = std::chrono::seconds(10);
@@ -71,12 +72,12 @@ std::string Describe(const Colours& colours) {
   return "{" + text + "}";
 }
 
-// What each part of the run may draw: the colours of its frames. The menu, whose first entry
+// What each phase of the run may draw: the colours of its frames. The menu, whose first entry
 // takes any colour from 1 to 200, and the slowness prompt below it also print each text row in
 // a single colour, and show one colour at most besides those of the fixed lines and the prompt.
 struct FrameRules {
   Pictures reference;  // the pictures as loading leaves them
-  std::array<Colours, kParts> allowed;
+  std::array<Colours, kPhases> allowed;
 
   FrameRules() {
     Machine machine;
@@ -87,12 +88,12 @@ struct FrameRules {
     for (std::size_t k = 1; k < reference.LetterImages.size(); ++k)
       letters |= ImageColours(reference.LetterImages[k]);
     for (const SpriteImage& piece : reference.PieceImages) pieces |= ImageColours(piece);
-    allowed[static_cast<int>(Part::Loading)].set();
-    allowed[static_cast<int>(Part::Intro)] = Of({0, 4, 15}) | creature;
-    allowed[static_cast<int>(Part::Title)] = Of({0, 3, 10, 11}) | XorClosure(Of({0}), letters);
-    for (int c = 0; c <= 200; ++c) allowed[static_cast<int>(Part::Menu)].set(c);
-    allowed[static_cast<int>(Part::Game)] = XorClosure(Of({0, 9, 10}), pieces);
-    allowed[static_cast<int>(Part::Victory)] = Of({0, 32, 33, 34, 35, 36, 37, 38, 39, 40});
+    allowed[static_cast<int>(Phase::Loading)].set();
+    allowed[static_cast<int>(Phase::Intro)] = Of({0, 4, 15}) | creature;
+    allowed[static_cast<int>(Phase::Title)] = Of({0, 3, 10, 11}) | XorClosure(Of({0}), letters);
+    for (int c = 0; c <= 200; ++c) allowed[static_cast<int>(Phase::Menu)].set(c);
+    allowed[static_cast<int>(Phase::Game)] = XorClosure(Of({0, 9, 10}), pieces);
+    allowed[static_cast<int>(Phase::Victory)] = Of({0, 32, 33, 34, 35, 36, 37, 38, 39, 40});
   }
 };
 
@@ -139,7 +140,7 @@ class ChaosHost : public VirtualHost {
         random_(settings.seed),
         program_(program),
         outcome_(outcome) {
-    outcome_.reached[static_cast<int>(Part::Loading)] = true;
+    outcome_.reached[static_cast<int>(Phase::Loading)] = true;
     const double seconds = settings.player == Player::Steady ? settings.steadySeconds : RunLength();
     endAt_ = duration_cast<Micros>(Seconds(seconds));
     SetTimeLimit(endAt_ + kHangMargin);
@@ -148,7 +149,7 @@ class ChaosHost : public VirtualHost {
 
   void Attach(const ScreenFacility& screen) { screen_ = &screen; }
   bool QuitTaken() const { return quitTaken_; }
-  Part CurrentPart() const { return part_; }
+  Phase CurrentPhase() const { return phase_; }
 
   std::optional<HostEvent> PollEvent() override {
     CheckState();
@@ -163,7 +164,7 @@ class ChaosHost : public VirtualHost {
 
   void Show(const Pixels& frame) override {
     VirtualHost::Show(frame);
-    FollowParts(frame);
+    FollowPhases(frame);
     CheckState();
   }
 
@@ -253,21 +254,21 @@ class ChaosHost : public VirtualHost {
 
   // What a player who wants to get on would press now.
   void Purposeful(Micros at) {
-    switch (part_) {
-      case Part::Loading:
-      case Part::Intro:
-      case Part::Title:
-      case Part::Victory:
+    switch (phase_) {
+      case Phase::Loading:
+      case Phase::Intro:
+      case Phase::Title:
+      case Phase::Victory:
         Press(at, Key::Esc);
         break;
-      case Part::Menu:
+      case Phase::Menu:
         if (settings_.player == Player::Chaos && OneIn(40)) {
           Type(at, "3");
         } else {
           Type(at, (OneIn(2) ? "1" : "") + NumberEntry());
         }
         break;
-      case Part::Game:
+      case Phase::Game:
         Press(at, Homing());
         break;
     }
@@ -324,7 +325,7 @@ class ChaosHost : public VirtualHost {
   }
 
   void Fail(const std::string& what) const {
-    throw CheckFailed(what + " (in the " + kPartNames[static_cast<int>(part_)] + ", at " +
+    throw CheckFailed(what + " (in the " + kPhaseNames[static_cast<int>(phase_)] + ", at " +
                       std::to_string(Seconds(Now()).count()) + " s)");
   }
 
@@ -343,31 +344,31 @@ class ChaosHost : public VirtualHost {
     }
   }
 
-  static bool Fits(Part part, const Pixels& frame, const std::array<Colours, kTextRows>& rows,
+  static bool Fits(Phase phase, const Pixels& frame, const std::array<Colours, kTextRows>& rows,
                    const Colours& all) {
-    const Colours& allowed = Rules().allowed[static_cast<int>(part)];
+    const Colours& allowed = Rules().allowed[static_cast<int>(phase)];
     if ((all & ~allowed).any()) return false;
     // The title's window keeps its frame from the start to the end; the menu has none.
-    if (part == Part::Title) {
+    if (phase == Phase::Title) {
       return all.none() || (PixelAt(frame, 59, 49) == 3 && PixelAt(frame, 261, 151) == 3);
     }
-    if (part != Part::Menu) return true;
+    if (phase != Phase::Menu) return true;
     // Besides the fixed lines and the prompt's blue only the first entry's colour of the moment.
     if ((all & ~Of({1, 4, 11, 14})).count() > 1) return false;
     return std::all_of(rows.begin(), rows.end(),
                        [](const Colours& row) { return row.count() <= 1; });
   }
 
-  void Enter(Part part) {
-    part_ = part;
-    outcome_.reached[static_cast<int>(part)] = true;
-    if (part == Part::Game) ++outcome_.games;
-    if (part == Part::Victory && ++outcome_.victories == 1)
+  void Enter(Phase phase) {
+    phase_ = phase;
+    outcome_.reached[static_cast<int>(phase)] = true;
+    if (phase == Phase::Game) ++outcome_.games;
+    if (phase == Phase::Victory && ++outcome_.victories == 1)
       outcome_.heapAtFirstVictory = HeapInUse();
   }
 
-  // Tells from each frame which part of the run is on, and checks it is one the run may be in.
-  void FollowParts(const Pixels& frame) {
+  // Tells from each frame which phase of the run is on, and checks it is one the run may be in.
+  void FollowPhases(const Pixels& frame) {
     // The colours of each text row, worked out again only for the rows that changed: most
     // frames change a row or two.
     constexpr std::size_t kRowBytes = 8 * kScreenWidth;
@@ -389,22 +390,22 @@ class ChaosHost : public VirtualHost {
     const auto& rows = rows_;
     // Loading draws whatever the tables hold; the intro begins with the first frame after it
     // that the intro could have drawn.
-    if (part_ == Part::Loading) {
+    if (phase_ == Phase::Loading) {
       if (SamePictures(program_.pictures, Rules().reference) &&
-          Fits(Part::Intro, frame, rows, all)) {
-        Enter(Part::Intro);
+          Fits(Phase::Intro, frame, rows, all)) {
+        Enter(Phase::Intro);
       }
       return;
     }
-    if (Fits(part_, frame, rows, all)) return;
-    const Part next =
-        part_ == Part::Victory ? Part::Menu : static_cast<Part>(static_cast<int>(part_) + 1);
+    if (Fits(phase_, frame, rows, all)) return;
+    const Phase next =
+        phase_ == Phase::Victory ? Phase::Menu : static_cast<Phase>(static_cast<int>(phase_) + 1);
     if (Fits(next, frame, rows, all)) {
       Enter(next);
       return;
     }
     Fail("a frame shows colours " + Describe(all) + " that neither the " +
-         kPartNames[static_cast<int>(part_)] + " nor the " + kPartNames[static_cast<int>(next)] +
+         kPhaseNames[static_cast<int>(phase_)] + " nor the " + kPhaseNames[static_cast<int>(next)] +
          " draws");
   }
 
@@ -413,7 +414,7 @@ class ChaosHost : public VirtualHost {
   Program& program_;
   ChaosOutcome& outcome_;
   const ScreenFacility* screen_ = nullptr;
-  Part part_ = Part::Loading;
+  Phase phase_ = Phase::Loading;
   Micros endAt_{0};
   Micros nextActionAt_{0};
   bool quitTaken_ = false;
@@ -426,11 +427,12 @@ std::string CheckEnd(const ChaosHost& host, const ScreenFacility& screen, int st
   const bool afterError = ScreenHasText(screen.Screen(), "Beliebige Taste");
   if (status == 1 && afterError) return {};
   if (status == 0 && !afterError &&
-      (host.QuitTaken() || host.CurrentPart() == Part::Intro || host.CurrentPart() == Part::Menu)) {
+      (host.QuitTaken() || host.CurrentPhase() == Phase::Intro ||
+       host.CurrentPhase() == Phase::Menu)) {
     return {};
   }
   return "the program ended in the " +
-         std::string(kPartNames[static_cast<int>(host.CurrentPart())]) + " with status " +
+         std::string(kPhaseNames[static_cast<int>(host.CurrentPhase())]) + " with status " +
          std::to_string(status) + (afterError ? " after an error report" : "") +
          (host.QuitTaken() ? " on a close request" : "");
 }

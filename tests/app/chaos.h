@@ -7,15 +7,15 @@
 
 namespace flonk {
 
-// The parts of a run, in the order a run can pass through them.
-enum class Part : std::uint8_t { Loading, Intro, Title, Menu, Game, Victory };
-inline constexpr int kParts = 6;
+// The phases of a run, in the order a run can pass through them.
+enum class Phase : std::uint8_t { Loading, Intro, Title, Menu, Game, Victory };
+inline constexpr int kPhases = 6;
 
 struct ChaosOutcome {
   std::string failure;  // empty when every check held
   int status = -1;      // the status the program ended with
   double virtualSeconds = 0;
-  bool reached[kParts] = {};
+  bool reached[kPhases] = {};
   int games = 0;  // games whose grid was shown
   int victories = 0;
   // Bytes in use on the heap at the first victory and at the end, for the steady player.

@@ -34,7 +34,7 @@ TEST(ChaosTest, RandomRunsKeepEveryRule) {
       one ? FromEnvironment("FLONK_CHAOS_SEED", 0) : FromEnvironment("FLONK_CHAOS_FIRST", 1);
   const std::uint64_t runs = one ? 1 : FromEnvironment("FLONK_CHAOS_RUNS", kRunsBySpeed);
   double seconds = 0;
-  int reached[kParts] = {}, statuses[2] = {}, games = 0, victories = 0;
+  int reached[kPhases] = {}, statuses[2] = {}, games = 0, victories = 0;
   for (std::uint64_t seed = first; seed < first + runs; ++seed) {
     const ChaosOutcome outcome = RunChaos({.seed = seed});
     if (!outcome.failure.empty()) {
@@ -42,7 +42,7 @@ TEST(ChaosTest, RandomRunsKeepEveryRule) {
       continue;
     }
     seconds += outcome.virtualSeconds;
-    for (int p = 0; p < kParts; ++p) reached[p] += outcome.reached[p];
+    for (int p = 0; p < kPhases; ++p) reached[p] += outcome.reached[p];
     ++statuses[outcome.status];
     games += outcome.games;
     victories += outcome.victories;

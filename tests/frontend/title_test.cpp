@@ -10,7 +10,6 @@
 
 #include "machine.h"
 #include "recording_host.h"
-#include "screen/clock.h"
 #include "screen/program_end.h"
 
 namespace flonk {
@@ -31,9 +30,8 @@ Pictures LetterPictures() {
   return pictures;
 }
 
-float StartX(std::size_t n) {
-  return 36 + 8 * static_cast<float>(n);
-}
+// Where the title puts each letter in the window, 36 + 8n, the blanks 6 and 10 included.
+constexpr int kStartX[16] = {0, 44, 52, 60, 68, 76, 84, 92, 100, 108, 116, 124, 132, 140, 148, 156};
 
 class TitleTest : public testing::Test {
  protected:
@@ -43,6 +41,17 @@ class TitleTest : public testing::Test {
   }
 
   void Run() { ShowTitle(screen, pictures, letters); }
+
+  // The title on the fresh machine `m`, with the keys `script` gives it; where it left the
+  // letters.
+  TitleLetters RunOn(Machine& m, const std::function<void(VirtualHost&)>& script) {
+    m.host.SetTimeLimit(std::chrono::hours(1));
+    m.screen.SetScreenMode(13);
+    script(m.host);
+    TitleLetters after;
+    ShowTitle(m.screen, pictures, after);
+    return after;
+  }
 
   RecordingHost host;
   ScreenFacility screen{host};
@@ -62,7 +71,7 @@ TEST_F(TitleTest, WaitsForAKeyWithTheFramedTitleShown) {
   EXPECT_TRUE(AllColour(waiting, 59, 49, 59, 151, 3));
   EXPECT_TRUE(AllColour(waiting, 261, 49, 261, 151, 3));
   for (std::size_t n = 1; n <= 15; ++n) {
-    const int x = kLeft + static_cast<int>(StartX(n));
+    const int x = kLeft + kStartX[n];
     EXPECT_TRUE(AllColour(waiting, x, 96, x + 7, 103, LetterColour(n))) << "letter " << n;
   }
   EXPECT_TRUE(AllColour(waiting, 60, 50, 260, 95, 0));
@@ -144,11 +153,7 @@ TEST_F(TitleTest, ReadsOneKeyAfterEachCycle) {
   for (const KeyScript& k : kKeyScripts) {
     SCOPED_TRACE(k.name);
     Machine m;
-    m.host.SetTimeLimit(std::chrono::hours(1));
-    m.screen.SetScreenMode(13);
-    k.script(m.host);
-    TitleLetters state;
-    ShowTitle(m.screen, pictures, state);
+    RunOn(m, k.script);
     EXPECT_EQ(m.host.TicksElapsed(), k.ticksAtReturn);
   }
 }
@@ -269,67 +274,99 @@ TEST_F(StepLetterTest, ABlockedLetterStaysAndTriesItsNewDirectionNextStep) {
   }
 }
 
-// What the title's cycles draw from the generator, step by step, to follow the routine with.
-struct Follower {
-  explicit Follower(float clockReading) { m.screen.SeedRandom(static_cast<double>(clockReading)); }
-  void Cycle(TitleLetters& l) {
-    for (int s = 1; s <= 20; ++s) {
-      if (s == 1) {
-        for (std::size_t n = 1; n <= 15; ++n) l.LetterDir[n] = NewDirection(m.screen);
-      }
-      for (std::size_t n = 1; n <= 15; ++n) {
-        if (n == 6 || n == 10) continue;
-        if (!MoveLetter(l.LetterX[n], l.LetterY[n], l.LetterDir[n])) {
-          l.LetterDir[n] = NewDirection(m.screen);
-        }
-      }
-    }
+// Where each letter stands and which way it goes, entry n for letter n; the blanks 6 and 10
+// only draw directions.
+struct LetterState {
+  float x, y, dir;
+};
+using LetterTable = std::array<LetterState, 16>;
+
+void ExpectLetters(const TitleLetters& letters, const LetterTable& expected) {
+  for (std::size_t n = 1; n <= 15; ++n) {
+    EXPECT_EQ(letters.LetterX[n], expected[n].x) << "letter " << n;
+    EXPECT_EQ(letters.LetterY[n], expected[n].y) << "letter " << n;
+    EXPECT_EQ(letters.LetterDir[n], expected[n].dir) << "letter " << n;
   }
-  Machine m;
+}
+
+struct CycleCase {
+  const char* name;
+  std::function<void(VirtualHost&)> keys;
+  LetterTable letters;
+  std::uint32_t seed;
 };
 
-TitleLetters StartPositions() {
-  TitleLetters l;
-  for (std::size_t n = 1; n <= 15; ++n) {
-    if (n == 6 || n == 10) continue;
-    l.LetterX[n] = StartX(n);
-    l.LetterY[n] = 46;
-  }
-  return l;
-}
-
-// The clock reading at the tick of the key that ends the wait.
-float ReadingAtTick(VirtualHost& host, std::int64_t n) {
-  return ClockReading(TickAt(host.StartTimeOfDay()) + n);
-}
+// From 10:00, the clock seeds the generator at the tick the wait ends.
+const CycleCase kCycleCases[] = {
+    // The reading is 36001.62; in 20 steps from under the title no letter reaches an edge, so
+    // the only draws are the cycle's 15 directions.
+    {"one cycle from under the title",
+     [](VirtualHost& h) { h.PressAtTick(30, Key::Esc); },
+     {{{},
+       {44, 26, 1},
+       {72, 26, 2},
+       {40, 46, 7},
+       {48, 66, 6},
+       {96, 66, 4},
+       {0, 0, 5},
+       {112, 46, 3},
+       {120, 26, 2},
+       {128, 26, 2},
+       {0, 0, 2},
+       {104, 46, 7},
+       {132, 26, 1},
+       {160, 26, 2},
+       {148, 26, 1},
+       {136, 26, 8}}},
+     16177681},
+    // The reading is 36000.03; over 250 cycles the edges block letters 1179 times, each block
+    // a draw in its letter's turn.
+    {"250 cycles, letters blocked at the edges",
+     [](VirtualHost& h) {
+       h.ModifierAtTick(1);
+       h.PressAtTick(1 + 20 * 250 - 5, Key::Esc);
+     },
+     {{{},
+       {1, 20, 5},
+       {82, 67, 2},
+       {182, 52, 3},
+       {20, 92, 3},
+       {91, 1, 2},
+       {0, 0, 4},
+       {55, 21, 4},
+       {175, 1, 1},
+       {20, 2, 3},
+       {0, 0, 1},
+       {66, 92, 7},
+       {101, 79, 4},
+       {177, 92, 5},
+       {149, 4, 8},
+       {132, 92, 4}}},
+     2488067},
+};
 
 TEST_F(TitleTest, LettersStartUnderTheTitleAndFollowTheClockSeededDraws) {
-  host.PressAtTick(30, Key::Esc);
+  for (const CycleCase& c : kCycleCases) {
+    SCOPED_TRACE(c.name);
+    Machine m;
+    const TitleLetters after = RunOn(m, c.keys);
 
-  Run();
-
-  Follower follower(ReadingAtTick(host, 30));
-  TitleLetters expected = StartPositions();
-  follower.Cycle(expected);
-  for (std::size_t n = 1; n <= 15; ++n) {
-    EXPECT_EQ(letters.LetterDir[n], expected.LetterDir[n]) << n;
-    EXPECT_EQ(letters.LetterX[n], expected.LetterX[n]) << n;
-    EXPECT_EQ(letters.LetterY[n], expected.LetterY[n]) << n;
-  }
-  EXPECT_EQ(screen.RandomSeed(), follower.m.screen.RandomSeed());
-  // A letter shows whole where no higher one, put or erased later in the step, comes near it.
-  for (std::size_t n = 1; n <= 15; ++n) {
-    if (n == 6 || n == 10) continue;
-    bool covered = false;
-    for (std::size_t m = n + 1; m <= 15; ++m) {
-      if (m == 6 || m == 10) continue;
-      covered = covered || (std::abs(letters.LetterX[m] - letters.LetterX[n]) <= 9 &&
-                            std::abs(letters.LetterY[m] - letters.LetterY[n]) <= 9);
+    ExpectLetters(after, c.letters);
+    EXPECT_EQ(m.screen.RandomSeed(), c.seed);
+    // A letter shows whole where no higher one, put or erased later in the step, comes near it.
+    for (std::size_t n = 1; n <= 15; ++n) {
+      if (n == 6 || n == 10) continue;
+      bool covered = false;
+      for (std::size_t k = n + 1; k <= 15; ++k) {
+        if (k == 6 || k == 10) continue;
+        covered = covered || (std::abs(after.LetterX[k] - after.LetterX[n]) <= 9 &&
+                              std::abs(after.LetterY[k] - after.LetterY[n]) <= 9);
+      }
+      if (covered) continue;
+      const int x = kLeft + static_cast<int>(after.LetterX[n]);
+      const int y = kTop + static_cast<int>(after.LetterY[n]);
+      EXPECT_TRUE(AllColour(m.screen.Screen(), x, y, x + 7, y + 7, LetterColour(n))) << n;
     }
-    if (covered) continue;
-    const int x = kLeft + static_cast<int>(letters.LetterX[n]);
-    const int y = kTop + static_cast<int>(letters.LetterY[n]);
-    EXPECT_TRUE(AllColour(screen.Screen(), x, y, x + 7, y + 7, LetterColour(n))) << n;
   }
 }
 
@@ -404,20 +441,6 @@ TEST_F(LongRunTest, TheBlanksAreNeverDrawnAgain) {
     EXPECT_EQ(letters.LetterX[n], 0) << n;
     EXPECT_EQ(letters.LetterY[n], 0) << n;
   }
-}
-
-TEST_F(LongRunTest, BlockedLettersDrawNewDirections) {
-  Run();
-
-  Follower follower(ReadingAtTick(host, 1));
-  TitleLetters expected = StartPositions();
-  for (int cycle = 0; cycle < kCycles; ++cycle) follower.Cycle(expected);
-  for (std::size_t n = 1; n <= 15; ++n) {
-    EXPECT_EQ(letters.LetterDir[n], expected.LetterDir[n]) << n;
-    EXPECT_EQ(letters.LetterX[n], expected.LetterX[n]) << n;
-    EXPECT_EQ(letters.LetterY[n], expected.LetterY[n]) << n;
-  }
-  EXPECT_EQ(screen.RandomSeed(), follower.m.screen.RandomSeed());
 }
 
 }  // namespace

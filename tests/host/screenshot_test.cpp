@@ -8,6 +8,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "read_png.h"
 
 namespace flonk {
 namespace {

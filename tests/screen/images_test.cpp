@@ -25,7 +25,9 @@ void DrawPattern(ScreenFacility& screen, int x, int y) {
 TEST_F(ImagesTest, CaptureWritesWidthTimesEightHeightAndRows) {
   DrawPattern(m.screen, 20, 30);
   SpriteImage image(16);
-  image.Bytes()[15] = 0x77;
+  // A mark in the buffer's last byte, through an image of 12 x 1 that ends there.
+  image.SetSize(12, 1);
+  image.SetPixel(11, 0, 0x77);
 
   m.screen.CaptureImage(20, 30, 22, 31, image);
 
@@ -181,8 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BadPutTest, testing::ValuesIn(kBadPuts), CaseNam
 
 TEST_F(ImagesTest, PutImageOfABufferShorterThanItsFieldsStopsTheProgram) {
   SpriteImage image = SpriteImage::ForSize(2, 2);
-  image.Bytes()[0] = 8 * 5;  // says five pixels wide
-  image.Bytes()[2] = 2;
+  image.SetSize(5, 2);
   EXPECT_TRUE(StopsWith([&] { m.screen.PutImage(0, 0, image, PutAction::Copy); },
                         "Unzulässiger Funktionsaufruf"));
 }

@@ -14,6 +14,7 @@
 #include "host/sdl/sdl_keyboard.h"
 #include "host/sdl/sdl_presenter.h"
 #include "host/sdl/sdl_video.h"
+#include "host/window_options.h"
 #include "screen/host.h"
 
 struct SDL_Window;

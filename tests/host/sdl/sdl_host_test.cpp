@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "environment.h"
 #include "screen/bios_keys.h"
 
 namespace flonk {
@@ -18,9 +19,9 @@ namespace {
 using namespace std::chrono_literals;
 
 void UseDriver(const char* driver) {
-  setenv("SDL_VIDEODRIVER", driver, 1);
+  SetEnvironment("SDL_VIDEODRIVER", driver);
   // Nothing of a real session may leak in: no beep device, no sound server.
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SetEnvironment("SDL_AUDIODRIVER", "dummy");
 }
 
 SDL_Event KeyDown(SDL_Keycode key, SDL_Scancode scan, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
@@ -272,11 +273,14 @@ TEST_F(SdlHostTest, BeepsWithoutSound) {
 }
 
 TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
-  unsetenv("SDL_VIDEODRIVER");
-  unsetenv("WAYLAND_DISPLAY");
-  unsetenv("WAYLAND_SOCKET");
-  unsetenv("XDG_RUNTIME_DIR");
-  setenv("DISPLAY", ":987654", 1);
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: Windows has its display whatever DISPLAY names";
+#endif
+  UnsetEnvironment("SDL_VIDEODRIVER");
+  UnsetEnvironment("WAYLAND_DISPLAY");
+  UnsetEnvironment("WAYLAND_SOCKET");
+  UnsetEnvironment("XDG_RUNTIME_DIR");
+  SetEnvironment("DISPLAY", ":987654");
   try {
     SdlHost host{WindowOptions{}};
     FAIL() << "a window without a display";

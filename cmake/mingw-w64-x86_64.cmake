@@ -21,6 +21,3 @@ set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FLONK_WINDOWS_LIBS)
 if(FLONK_WINDOWS_LIBS)
   list(APPEND CMAKE_FIND_ROOT_PATH ${FLONK_WINDOWS_LIBS})
 endif()
-# MinGW-w64 declares localtime_r only on request; the time of day is read with it until it is
-# read through the standard library alone.
-add_compile_definitions(_POSIX_THREAD_SAFE_FUNCTIONS)

@@ -1,19 +1,24 @@
 // The game on an SDL window. The options only change how the window shows it.
+#include <cstdio>
 #include <exception>
-#include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/options.h"
 #include "app/program.h"
+#include "host/sdl/sdl_errors.h"
 #include "host/sdl/sdl_host.h"
+#include "host/sdl/tell_user.h"
 #include "screen/facility.h"
 
 namespace {
 
-// Runs the game to its end; the window closes before the status is returned.
-int Play(const flonk::WindowOptions& window) {
-  flonk::SdlHost host(window);
+// Opens the window and runs the game to its end; the window closes before the status is
+// returned.
+int RunInWindow(const flonk::WindowOptions& window) {
+  flonk::SdlErrors errors;
+  flonk::SdlHost host(window, errors);
   flonk::ScreenFacility screen(host);
   return flonk::RunProgramToEnd(screen);
 }
@@ -25,21 +30,21 @@ int main(int argc, char** argv) {
   const flonk::ParsedOptions parsed = flonk::ParseOptions(args);
   switch (parsed.action) {
     case flonk::ParsedOptions::Action::Help:
-      std::cout << flonk::UsageText();
+      std::fputs(flonk::UsageText().c_str(), stdout);
       return 0;
     case flonk::ParsedOptions::Action::Version:
-      std::cout << "flonk " FLONK_VERSION "\n";
+      std::fputs("flonk " FLONK_VERSION "\n", stdout);
       return 0;
     case flonk::ParsedOptions::Action::UsageError:
-      std::cerr << "flonk: " << parsed.error << "\n" << flonk::UsageText();
+      flonk::TellUser(parsed.error + "\n" + flonk::UsageText());
       return 2;
     case flonk::ParsedOptions::Action::Run:
       break;
   }
   try {
-    return Play(parsed.window);
+    return RunInWindow(parsed.window);
   } catch (const std::exception& error) {
-    std::cerr << "flonk: " << error.what() << "\n";
+    flonk::TellUser(error.what());
     return 1;
   }
 }

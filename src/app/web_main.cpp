@@ -10,7 +10,8 @@
 
 namespace {
 
-int Play() {
+// Runs the game to its end in the page.
+int RunInPage() {
   // On the heap: the host holds a quarter megabyte of picture, much for a wasm stack.
   const auto host = std::make_unique<flonk::WebHost>();
   flonk::ScreenFacility screen(*host);
@@ -22,7 +23,7 @@ int Play() {
 int main() {
   int status = 1;
   try {
-    status = Play();
+    status = RunInPage();
   } catch (const std::exception& error) {
     // To the browser's console; iostreams would make the wasm three times as large.
     std::fprintf(stderr, "flonk: %s\n", error.what());

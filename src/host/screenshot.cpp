@@ -1,9 +1,8 @@
 #include "host/screenshot.h"
 
 #include <array>
-#include <cstdlib>
-#include <system_error>
 
+#include "host/local_time.h"
 #include "host/picture_scaler.h"
 
 namespace flonk {
@@ -11,11 +10,6 @@ namespace flonk {
 namespace {
 
 constexpr int kScreenshotWidth = 1280;
-
-std::string Environment(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? "" : value;
-}
 
 }  // namespace
 
@@ -36,16 +30,6 @@ RgbImage WindowPicture(const Pixels& frame, Aspect aspect) {
   return image;
 }
 
-std::filesystem::path ScreenshotFolder(const std::string& xdgPictures, const std::string& home) {
-  if (!xdgPictures.empty()) return xdgPictures;
-  if (!home.empty()) {
-    const std::filesystem::path pictures = std::filesystem::path(home) / "Pictures";
-    std::error_code error;
-    if (std::filesystem::is_directory(pictures, error)) return pictures;
-  }
-  return ".";
-}
-
 std::string ScreenshotName(const std::tm& local) {
   std::array<char, 32> name{};
   std::strftime(name.data(), name.size(), "flonk-%Y%m%d-%H%M%S.png", &local);
@@ -57,17 +41,14 @@ std::string SaveScreenshot(const Pixels& frame, Aspect aspect, const std::filesy
   const std::filesystem::path path = folder / ScreenshotName(local);
   const std::string error = WritePng(path.string(), WindowPicture(frame, aspect));
   if (!error.empty()) {
-    return "flonk: cannot save the screenshot " + path.string() + ": " + error;
+    return "cannot save the screenshot " + path.string() + ": " + error;
   }
-  return "flonk: screenshot saved to " + path.string();
+  return "screenshot saved to " + path.string();
 }
 
-std::string SaveScreenshotNow(const Pixels& frame, Aspect aspect) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  const auto folder = ScreenshotFolder(Environment("XDG_PICTURES_DIR"), Environment("HOME"));
-  return SaveScreenshot(frame, aspect, folder, local);
+std::string SaveScreenshotNow(const Pixels& frame, Aspect aspect,
+                              const std::filesystem::path& folder) {
+  return SaveScreenshot(frame, aspect, folder, LocalTimeNow().calendar);
 }
 
 }  // namespace flonk

@@ -1,6 +1,6 @@
 #pragma once
-// The screenshot key: the picture as the window shows it, saved where the user keeps pictures.
-// Everything but the choice of `now` and the environment is pure, for the tests.
+// The screenshot key: the picture as the window shows it, saved into the folder the host found
+// for pictures. Everything but the choice of `now` is pure, for the tests.
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -17,19 +17,16 @@ Size ScreenshotSize(Aspect aspect);
 // The frame as a window of ScreenshotSize shows it, scaled as every window scales it.
 RgbImage WindowPicture(const Pixels& frame, Aspect aspect);
 
-// `xdgPictures` when it is not empty, else `home`/Pictures when that is a folder, else the
-// current folder.
-std::filesystem::path ScreenshotFolder(const std::string& xdgPictures, const std::string& home);
-
 // flonk-YYYYMMDD-HHMMSS.png
 std::string ScreenshotName(const std::tm& local);
 
-// Writes the picture into `folder` and gives the one line for the user: where it went, or why
-// it could not be written.
+// Writes the picture into `folder` and gives the one line for the user, without the program's
+// name: where it went, or why it could not be written.
 std::string SaveScreenshot(const Pixels& frame, Aspect aspect, const std::filesystem::path& folder,
                            const std::tm& local);
 
-// SaveScreenshot into the folder this process's environment names, at the local time now.
-std::string SaveScreenshotNow(const Pixels& frame, Aspect aspect);
+// SaveScreenshot at the local time now.
+std::string SaveScreenshotNow(const Pixels& frame, Aspect aspect,
+                              const std::filesystem::path& folder);
 
 }  // namespace flonk

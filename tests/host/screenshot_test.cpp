@@ -7,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "case_name.h"
 #include "read_png.h"
 
 namespace flonk {
@@ -68,48 +67,12 @@ TEST(ScreenshotName, IsTheLocalTimeToTheSecond) {
   EXPECT_EQ(ScreenshotName(LocalTime(2026, 1, 2, 23, 4, 59)), "flonk-20260102-230459.png");
 }
 
-struct FolderCase {
-  std::string name;
-  bool xdgSet;
-  bool homeSet;
-  bool picturesExists;
-  const char* expected;  // "xdg", "pictures" or "."
-};
-
-class ScreenshotFolderTest : public ScreenshotTest,
-                             public testing::WithParamInterface<FolderCase> {};
-
-TEST_P(ScreenshotFolderTest, PicksTheFirstThatApplies) {
-  const FolderCase& c = GetParam();
-  if (c.picturesExists) fs::create_directories(root / "Pictures");
-  const std::string xdg = c.xdgSet ? (root / "Bilder").string() : "";
-  const std::string home = c.homeSet ? root.string() : "";
-  const fs::path expected = std::string(c.expected) == "xdg"        ? fs::path(xdg)
-                            : std::string(c.expected) == "pictures" ? root / "Pictures"
-                                                                    : fs::path(".");
-  EXPECT_EQ(ScreenshotFolder(xdg, home), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ScreenshotFolderTest,
-                         testing::Values(FolderCase{"XdgFirst", true, true, true, "xdg"},
-                                         FolderCase{"XdgEvenIfNotThere", true, false, false, "xdg"},
-                                         FolderCase{"PicturesInHome", false, true, true,
-                                                    "pictures"},
-                                         FolderCase{"HomeWithoutPictures", false, true, false, "."},
-                                         FolderCase{"NoHome", false, false, false, "."}),
-                         CaseName<FolderCase>);
-
-TEST_F(ScreenshotTest, PicturesAsAFileIsNotAFolder) {
-  std::ofstream(root / "Pictures") << "not a folder";
-  EXPECT_EQ(ScreenshotFolder("", root.string()), fs::path("."));
-}
-
 TEST_F(ScreenshotTest, SavesThePictureAndSaysWhere) {
   Pixels frame{};
   for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>(i % 251);
   const std::string line = SaveScreenshot(frame, Aspect::Vga4x3, root, ShotTime());
   const fs::path path = root / "flonk-20261203-070509.png";
-  EXPECT_EQ(line, "flonk: screenshot saved to " + path.string());
+  EXPECT_EQ(line, "screenshot saved to " + path.string());
   const RgbImage saved = ReadPng(path.string());
   EXPECT_EQ(saved.width, 1280);
   EXPECT_EQ(saved.height, 960);
@@ -123,7 +86,7 @@ TEST_F(ScreenshotTest, AFolderThatCannotBeWrittenGivesOneLineAndNoFile) {
   std::ofstream(root / "file") << "in the way";
   const fs::path folder = root / "file";
   const std::string line = SaveScreenshot(Pixels{}, Aspect::Square, folder, ShotTime());
-  EXPECT_EQ(line.rfind("flonk: cannot save the screenshot " +
+  EXPECT_EQ(line.rfind("cannot save the screenshot " +
                            (folder / "flonk-20261203-070509.png").string() + ": ",
                        0),
             0u)

@@ -2,9 +2,20 @@
 
 #include <SDL.h>
 
-#include <cstdio>
+#include <stdexcept>
+
+#include "host/sdl/tell_user.h"
 
 namespace flonk {
+
+std::string SdlReason() {
+  const char* reason = SDL_GetError();
+  return *reason != '\0' ? reason : "no reason given";
+}
+
+void CannotOpenWindow(const std::string& cause) {
+  throw std::runtime_error("cannot open a window: " + cause);
+}
 
 bool SdlErrors::Failed(int status, const char* what) {
   if (status >= 0) return false;
@@ -14,9 +25,7 @@ bool SdlErrors::Failed(int status, const char* what) {
 
 void SdlErrors::Report(const char* what) {
   if (!reported_.insert(what).second) return;
-  const char* reason = SDL_GetError();
-  std::fprintf(stderr, "flonk: %s failed: %s\n", what,
-               *reason != '\0' ? reason : "no reason given");
+  TellUser(std::string(what) + " failed: " + SdlReason());
 }
 
 }  // namespace flonk

@@ -4,38 +4,22 @@
 
 #include <algorithm>
 #include <climits>
-#include <ctime>
-#include <iostream>
-#include <stdexcept>
-#include <string>
 #include <thread>
 
+#include "host/local_time.h"
 #include "host/screenshot.h"
+#include "host/sdl/pictures_folder.h"
+#include "host/sdl/tell_user.h"
 
 namespace flonk {
 
 namespace {
 
-constexpr const char* kTitle = "Flonk zur Quapp";
 // Room left on the desktop for the window's frame and title bar when the window gets the
 // largest scale that fits.
 constexpr int kFrameAllowanceX = 16;
 constexpr int kFrameAllowanceY = 48;
 constexpr int kFallbackRefreshHz = 60;
-
-[[noreturn]] void Fail(const char* what) {
-  throw std::runtime_error(std::string("cannot open a window: ") + what + ": " + SDL_GetError());
-}
-
-// The local time of day now, in microseconds since midnight.
-Micros LocalTimeOfDay() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
-  const std::int64_t seconds = (local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec;
-  return Micros{seconds * 1'000'000 + now.tv_nsec / 1000};
-}
 
 }  // namespace
 
@@ -43,9 +27,10 @@ void SdlDeleter::operator()(SDL_Window* window) const {
   SDL_DestroyWindow(window);
 }
 
-SdlHost::SdlHost(const WindowOptions& options)
-    : origin_(std::chrono::steady_clock::now()),
-      startTimeOfDay_(LocalTimeOfDay()),
+SdlHost::SdlHost(const WindowOptions& options, SdlErrors& errors)
+    : errors_(errors),
+      origin_(std::chrono::steady_clock::now()),
+      startTimeOfDay_(LocalTimeNow().sinceMidnight),
       aspect_(options.aspect),
       fullscreen_(options.fullscreen) {
   int scale = options.scale;
@@ -57,12 +42,12 @@ SdlHost::SdlHost(const WindowOptions& options)
   const Size size = WindowSize(scale, aspect_);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                 size.height, flags));
-  if (!window_) Fail("no window");
+  window_.reset(SDL_CreateWindow(kGameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 size.width, size.height, flags));
+  if (!window_) CannotOpenWindow("no window: " + SdlReason());
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
 
-  presenter_ = MakePresenter(window_.get(), aspect_, XrgbColours(VgaPalette()));
+  presenter_ = MakePresenter(window_.get(), aspect_, XrgbColours(VgaPalette()), errors_);
   ReadRefreshPeriod();
   SDL_StartTextInput();
   Present();  // black until the program draws
@@ -130,7 +115,7 @@ void SdlHost::Take(const SDL_Event& event) {
           ToggleFullscreen();
           break;
         case SdlKeyboard::WindowKey::Screenshot:
-          std::cerr << SaveScreenshotNow(frame_, aspect_) << "\n";
+          TellUser(SaveScreenshotNow(frame_, aspect_, PicturesFolder()));
           break;
       }
       break;
@@ -145,6 +130,7 @@ void SdlHost::Take(const SDL_Event& event) {
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
+      presenter_->TexturesLost();
       Redraw();
       break;
     default:

@@ -28,8 +28,9 @@ struct SdlDeleter {
 
 class SdlHost final : public Host {
  public:
-  // Opens the window; throws std::runtime_error with the cause when there is no display.
-  explicit SdlHost(const WindowOptions& options);
+  // Opens the window; throws std::runtime_error with the cause when there is no display. Every
+  // failure of SDL from then on goes to `errors`, which outlives the host.
+  SdlHost(const WindowOptions& options, SdlErrors& errors);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -52,7 +53,7 @@ class SdlHost final : public Host {
   void Redraw();
   bool Presentable() const { return pending_ && !hidden_; }
 
-  SdlErrors errors_;  // before everything that reports to it
+  SdlErrors& errors_;
 
   // The clock: the time of day once, at the origin of a steady clock.
   std::chrono::steady_clock::time_point origin_;

@@ -1,7 +1,6 @@
 #include "host/sdl/sdl_presenter.h"
 
-#include <cstdlib>
-
+#include "host/sdl/environment.h"
 #include "host/sdl/sdl_renderer_presenter.h"
 #include "host/sdl/sdl_surface_presenter.h"
 
@@ -14,15 +13,16 @@ std::optional<PresentPath> AskedPresentPath(std::string_view variable) {
 }
 
 std::unique_ptr<SdlPresenter> MakePresenter(SDL_Window* window, Aspect aspect,
-                                            const Colours& colours) {
-  const char* asked = std::getenv("FLONK_PRESENT");
+                                            const Colours& colours, SdlErrors& errors) {
   // Finding out whether the GL driver renders in software would mean loading it, the very cost
   // the CPU path avoids; and that path's cost follows what changes, so it stays small where a
   // GPU is at hand too.
-  if (AskedPresentPath(asked != nullptr ? asked : "") != PresentPath::Gpu) {
-    if (auto surface = SdlSurfacePresenter::Create(window, aspect, colours)) return surface;
+  if (AskedPresentPath(EnvironmentVariable("FLONK_PRESENT")) != PresentPath::Gpu) {
+    if (auto surface = SdlSurfacePresenter::Create(window, aspect, colours, errors)) {
+      return surface;
+    }
   }
-  return std::make_unique<SdlRendererPresenter>(window, aspect, colours);
+  return std::make_unique<SdlRendererPresenter>(window, aspect, colours, errors);
 }
 
 }  // namespace flonk

@@ -20,13 +20,17 @@ class SdlPresenter {
   virtual ~SdlPresenter() = default;
   // Puts `frame` on the screen; false when the window already showed it and nothing was sent.
   virtual bool Present(const Pixels& frame) = 0;
-  // What the window showed is lost (exposed, resized, a lost device): the next Present draws
-  // and sends all of it.
+  // What the window showed is lost (exposed, resized): the next Present draws and sends all of
+  // it.
   virtual void Invalidate() = 0;
+  // The GPU device or its render targets were reset: with the picture, the textures made on it
+  // are gone.
+  virtual void TexturesLost() { Invalidate(); }
 
  protected:
+  explicit SdlPresenter(SdlErrors& errors) : errors_(errors) {}
   // A failing call is likely to fail at every frame; it is told once.
-  SdlErrors errors_;
+  SdlErrors& errors_;
 };
 
 enum class PresentPath : std::uint8_t { Cpu, Gpu };
@@ -37,6 +41,6 @@ std::optional<PresentPath> AskedPresentPath(std::string_view variable);
 // The CPU path where the window has pixels of its own, unless the GPU path is asked for; the
 // renderer otherwise. Throws std::runtime_error when neither works.
 std::unique_ptr<SdlPresenter> MakePresenter(SDL_Window* window, Aspect aspect,
-                                            const Colours& colours);
+                                            const Colours& colours, SdlErrors& errors);
 
 }  // namespace flonk

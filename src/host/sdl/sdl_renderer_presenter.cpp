@@ -3,16 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
 
 namespace flonk {
 
 namespace {
-
-[[noreturn]] void Fail(const char* what) {
-  throw std::runtime_error(std::string("cannot open a window: ") + what + ": " + SDL_GetError());
-}
 
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
   // Vsync where the display has it, then any accelerated renderer, then software.
@@ -34,24 +28,42 @@ void SdlRendererDeleter::operator()(SDL_Texture* texture) const {
 }
 
 SdlRendererPresenter::SdlRendererPresenter(SDL_Window* window, Aspect aspect,
-                                           const Colours& colours)
-    : aspect_(aspect), colours_(colours) {
+                                           const Colours& colours, SdlErrors& errors)
+    : SdlPresenter(errors), aspect_(aspect), colours_(colours) {
   renderer_.reset(CreateRenderer(window));
-  if (!renderer_) Fail("no renderer");
+  if (!renderer_) CannotOpenWindow("no renderer: " + SdlReason());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   renderTargets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   maxTexture_ = std::min(info.max_texture_width > 0 ? info.max_texture_width : 16384,
                          info.max_texture_height > 0 ? info.max_texture_height : 16384);
 
+  if (!MakeFrameTexture()) CannotOpenWindow("no texture: " + SdlReason());
+}
+
+bool SdlRendererPresenter::MakeFrameTexture() {
   frameTexture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
-  if (!frameTexture_) Fail("no texture");
+  if (!frameTexture_) return false;
   SDL_SetTextureScaleMode(frameTexture_.get(), SDL_ScaleModeNearest);
+  return true;
+}
+
+// SDL says that after a reset of the device every texture must be made again; after a reset of
+// the render targets only their contents are lost, but making both textures again costs little
+// and leaves one way through either.
+void SdlRendererPresenter::TexturesLost() {
+  frameTexture_.reset();
+  intermediate_.reset();
+  valid_ = false;
 }
 
 bool SdlRendererPresenter::Present(const Pixels& frame) {
   if (valid_ && frame == shown_) return false;
+  if (!frameTexture_ && !MakeFrameTexture()) {
+    errors_.Report("SDL_CreateTexture");
+    return false;
+  }
   Upload(frame);
   Draw();
   SDL_RenderPresent(renderer_.get());

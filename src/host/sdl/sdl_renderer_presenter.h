@@ -19,17 +19,21 @@ struct SdlRendererDeleter {
 class SdlRendererPresenter final : public SdlPresenter {
  public:
   // Throws std::runtime_error when the window gets no renderer.
-  SdlRendererPresenter(SDL_Window* window, Aspect aspect, const Colours& colours);
+  SdlRendererPresenter(SDL_Window* window, Aspect aspect, const Colours& colours,
+                       SdlErrors& errors);
 
   bool Present(const Pixels& frame) override;
   void Invalidate() override { valid_ = false; }
+  void TexturesLost() override;
 
  private:
+  bool MakeFrameTexture();
   void Upload(const Pixels& frame);
   void Draw();
   SDL_Texture* Intermediate(int scaleX, int scaleY);
 
   std::unique_ptr<SDL_Renderer, SdlRendererDeleter> renderer_;
+  // Both are made again when first needed after the device lost them.
   std::unique_ptr<SDL_Texture, SdlRendererDeleter> frameTexture_;  // 320x200, nearest pixel
   std::unique_ptr<SDL_Texture, SdlRendererDeleter> intermediate_;  // whole multiples, smoothed
   int intermediateScaleX_ = 0;

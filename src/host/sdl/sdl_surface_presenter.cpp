@@ -26,7 +26,8 @@ bool TileChanged(const Pixels& a, const Pixels& b, int x, int y, int width) {
 }  // namespace
 
 std::unique_ptr<SdlSurfacePresenter> SdlSurfacePresenter::Create(SDL_Window* window, Aspect aspect,
-                                                                 const Colours& colours) {
+                                                                 const Colours& colours,
+                                                                 SdlErrors& errors) {
   int width = 0;
   int height = 0;
   int pixelWidth = 0;
@@ -40,11 +41,12 @@ std::unique_ptr<SdlSurfacePresenter> SdlSurfacePresenter::Create(SDL_Window* win
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   if (surface == nullptr || !IsXrgb(*surface->format)) return nullptr;
-  return std::make_unique<SdlSurfacePresenter>(window, aspect, colours);
+  return std::make_unique<SdlSurfacePresenter>(window, aspect, colours, errors);
 }
 
-SdlSurfacePresenter::SdlSurfacePresenter(SDL_Window* window, Aspect aspect, const Colours& colours)
-    : window_(window), aspect_(aspect), colours_(colours) {}
+SdlSurfacePresenter::SdlSurfacePresenter(SDL_Window* window, Aspect aspect, const Colours& colours,
+                                         SdlErrors& errors)
+    : SdlPresenter(errors), window_(window), aspect_(aspect), colours_(colours) {}
 
 bool SdlSurfacePresenter::Present(const Pixels& frame) {
   // The surface is made anew after every change of the window's size.

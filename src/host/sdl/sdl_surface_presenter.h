@@ -19,8 +19,8 @@ class SdlSurfacePresenter final : public SdlPresenter {
   // None where the window has no pixels of its own in 32-bit XRGB, or where the system scales
   // the window's pixels (high DPI): the renderer shows those sharper.
   static std::unique_ptr<SdlSurfacePresenter> Create(SDL_Window* window, Aspect aspect,
-                                                     const Colours& colours);
-  SdlSurfacePresenter(SDL_Window* window, Aspect aspect, const Colours& colours);
+                                                     const Colours& colours, SdlErrors& errors);
+  SdlSurfacePresenter(SDL_Window* window, Aspect aspect, const Colours& colours, SdlErrors& errors);
 
   bool Present(const Pixels& frame) override;
   void Invalidate() override { whole_ = true; }

@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <stdexcept>
 #include <vector>
 
+#include "host/sdl/environment.h"
+#include "host/sdl/sdl_errors.h"
 #ifdef FLONK_X11
 #include "host/sdl/sdl_x11.h"
 #endif
@@ -13,11 +13,6 @@
 namespace flonk {
 
 namespace {
-
-std::string Variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : "";
-}
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -37,15 +32,12 @@ bool WaylandCanBeNamed(const DisplayEnvironment& env) {
          !env.xdgRuntimeDir.empty();
 }
 
-[[noreturn]] void Fail(const std::string& cause) {
-  throw std::runtime_error("cannot open a window: " + cause);
-}
-
 }  // namespace
 
 DisplayEnvironment DisplayEnvironment::OfThisProcess() {
-  return {Variable("SDL_VIDEODRIVER"), Variable("DISPLAY"), Variable("WAYLAND_DISPLAY"),
-          Variable("WAYLAND_SOCKET"), Variable("XDG_RUNTIME_DIR")};
+  return {EnvironmentVariable("SDL_VIDEODRIVER"), EnvironmentVariable("DISPLAY"),
+          EnvironmentVariable("WAYLAND_DISPLAY"), EnvironmentVariable("WAYLAND_SOCKET"),
+          EnvironmentVariable("XDG_RUNTIME_DIR")};
 }
 
 bool NamesDriver(std::string_view list, std::string_view driver) {
@@ -95,21 +87,21 @@ SdlVideo::SdlVideo() {
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
       available.emplace_back(SDL_GetVideoDriver(i));
     const std::string drivers = VisibleDrivers(available, env);
-    if (drivers.empty()) Fail(NoDisplayCause(env));
+    if (drivers.empty()) CannotOpenWindow(NoDisplayCause(env));
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   }
-  SDL_SetHint(SDL_HINT_APP_NAME, "Flonk zur Quapp");
+  SDL_SetHint(SDL_HINT_APP_NAME, kGameTitle);
 #ifdef FLONK_X11
   IgnoreWakeupsOfDestroyedWindows();
 #endif
   const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // hints outlive SDL_Quit; the next start reads afresh
-  if (!started) Fail(NoDisplayCause(env));
+  if (!started) CannotOpenWindow(NoDisplayCause(env));
   // SDL may still have ended up on an invisible driver that nobody asked for.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || (IsInvisibleDriver(driver) && !NamesDriver(env.videoDriver, driver))) {
     SDL_Quit();
-    Fail(NoDisplayCause(env));
+    CannotOpenWindow(NoDisplayCause(env));
   }
 }
 

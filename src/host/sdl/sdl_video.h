@@ -8,6 +8,10 @@
 
 namespace flonk {
 
+// The window's title, and the name SDL gives the program to the system (for the sound server's
+// list, for one).
+inline constexpr const char* kGameTitle = "Flonk zur Quapp";
+
 // The environment variables through which SDL and the display libraries find a display.
 struct DisplayEnvironment {
   std::string videoDriver;  // SDL_VIDEODRIVER; empty when unset

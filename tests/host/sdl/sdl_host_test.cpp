@@ -4,13 +4,17 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "environment.h"
+#include "only_window.h"
 #include "screen/bios_keys.h"
 
 namespace flonk {
@@ -106,7 +110,8 @@ class SdlHostTest : public testing::Test {
   }
 
   Driver driver{"dummy"};
-  SdlHost host{WindowOptions{}};
+  SdlErrors errors;
+  SdlHost host{WindowOptions{}, errors};
 };
 
 TEST_F(SdlHostTest, ShowsAFrameWaitsAndCloses) {
@@ -223,14 +228,6 @@ TEST_F(SdlHostTest, AltDownEndsAWaitOnlyOnceNoEnterCanFollow) {
   EXPECT_FALSE(host.PollEvent().has_value());
 }
 
-// The host's window, the only one there is.
-SDL_Window* OnlyWindow() {
-  for (Uint32 id = 1; id < 100'000; ++id) {
-    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
-  }
-  return nullptr;
-}
-
 bool IsFullscreen(SDL_Window* window) {
   return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
@@ -272,6 +269,75 @@ TEST_F(SdlHostTest, BeepsWithoutSound) {
   host.Beep();
 }
 
+// F12 on a desktop whose session names no pictures folder in the environment, in a home of
+// the case's making; the game runs in a folder of its own inside it.
+struct ScreenshotHome {
+  const char* what;
+  std::vector<std::pair<const char*, const char*>> files;  // path in the home, text
+  std::vector<const char*> folders;
+  const char* configHome;  // XDG_CONFIG_HOME in the home, or unset
+  const char* expected;    // the folder in the home that gets the picture
+};
+
+TEST_F(SdlHostTest, F12SavesWhereTheDesktopKeepsPictures) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: Windows names its pictures folder itself";
+#endif
+  namespace fs = std::filesystem;
+  const ScreenshotHome cases[] = {
+      {"a German desktop",
+       {{".config/user-dirs.dirs",
+         "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n"
+         "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"}},
+       {"Bilder", "Pictures"},
+       nullptr,
+       "Bilder"},
+      {"the user-dirs file where XDG_CONFIG_HOME says",
+       {{"settings/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Fotos\"\n"},
+        {".config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n"}},
+       {"Fotos", "Bilder"},
+       "settings",
+       "Fotos"},
+      {"no user-dirs file", {}, {"Pictures"}, nullptr, "Pictures"},
+      {"no pictures folder at all", {}, {}, nullptr, "cwd"},
+  };
+  const fs::path before = fs::current_path();
+  const std::string realHome = std::getenv("HOME") != nullptr ? std::getenv("HOME") : "";
+  for (const ScreenshotHome& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path home =
+        fs::temp_directory_path() / ("sdl_host_home_" + std::to_string(::getpid()));
+    fs::create_directories(home / "cwd");
+    for (const auto& [path, text] : c.files) {
+      fs::create_directories((home / path).parent_path());
+      std::ofstream(home / path) << text;
+    }
+    for (const char* folder : c.folders) fs::create_directories(home / folder);
+    SetEnvironment("HOME", home.string());
+    UnsetEnvironment("XDG_PICTURES_DIR");
+    if (c.configHome != nullptr) {
+      SetEnvironment("XDG_CONFIG_HOME", (home / c.configHome).string());
+    } else {
+      UnsetEnvironment("XDG_CONFIG_HOME");
+    }
+    fs::current_path(home / "cwd");
+
+    testing::internal::CaptureStderr();
+    EventsFor({KeyDown(SDLK_F12, SDL_SCANCODE_F12)});
+    const std::string told = testing::internal::GetCapturedStderr();
+    fs::current_path(before);
+
+    std::vector<fs::path> shots;
+    for (const auto& entry : fs::recursive_directory_iterator(home)) {
+      if (entry.path().extension() == ".png") shots.push_back(entry.path());
+    }
+    ASSERT_EQ(shots.size(), 1u) << told;
+    EXPECT_EQ(shots[0].parent_path(), home / c.expected) << told;
+    fs::remove_all(home);
+  }
+  SetEnvironment("HOME", realHome);
+}
+
 TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
 #ifdef _WIN32
   GTEST_SKIP() << "Linux only: Windows has its display whatever DISPLAY names";
@@ -282,7 +348,8 @@ TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
   UnsetEnvironment("XDG_RUNTIME_DIR");
   SetEnvironment("DISPLAY", ":987654");
   try {
-    SdlHost host{WindowOptions{}};
+    SdlErrors errors;
+    SdlHost host{WindowOptions{}, errors};
     FAIL() << "a window without a display";
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(),
@@ -292,7 +359,8 @@ TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
 
 TEST(SdlHostDisplay, AnInvisibleDriverAskedForByNameWorks) {
   UseDriver("offscreen");
-  SdlHost host{WindowOptions{true, 2, Aspect::Square}};
+  SdlErrors errors;
+  SdlHost host{WindowOptions{true, 2, Aspect::Square}, errors};
   host.Show(Pixels{});
   host.WaitUntil(host.Elapsed() + 1ms);
 }

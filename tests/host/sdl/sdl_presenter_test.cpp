@@ -36,6 +36,7 @@ struct DummyWindow {
   }
   std::unique_ptr<SdlVideo> video;
   SDL_Window* window = nullptr;
+  SdlErrors errors;
 };
 
 Pixels Pattern() {
@@ -66,8 +67,8 @@ testing::AssertionResult ShowsPicture(SDL_Window* window, const Pixels& frame) {
 TEST(SdlSurfacePresenter, DrawsWhatTheScalerDrawsAndSendsOnlyChanges) {
   DummyWindow dummy;
   ASSERT_NE(dummy.window, nullptr) << SDL_GetError();
-  auto presenter =
-      SdlSurfacePresenter::Create(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()));
+  auto presenter = SdlSurfacePresenter::Create(dummy.window, Aspect::Vga4x3,
+                                               XrgbColours(VgaPalette()), dummy.errors);
   ASSERT_NE(presenter, nullptr);
   Pixels frame = Pattern();
   EXPECT_TRUE(presenter->Present(frame));
@@ -83,8 +84,8 @@ TEST(SdlSurfacePresenter, DrawsWhatTheScalerDrawsAndSendsOnlyChanges) {
 
 TEST(SdlSurfacePresenter, FollowsTheWindowToANewSize) {
   DummyWindow dummy;
-  auto presenter =
-      SdlSurfacePresenter::Create(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()));
+  auto presenter = SdlSurfacePresenter::Create(dummy.window, Aspect::Vga4x3,
+                                               XrgbColours(VgaPalette()), dummy.errors);
   ASSERT_NE(presenter, nullptr);
   const Pixels frame = Pattern();
   EXPECT_TRUE(presenter->Present(frame));
@@ -97,7 +98,8 @@ TEST(SdlSurfacePresenter, FollowsTheWindowToANewSize) {
 TEST(MakePresenter, TheGpuPathWhenAskedFor) {
   DummyWindow dummy;
   SetEnvironment("FLONK_PRESENT", "gpu");
-  const auto presenter = MakePresenter(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()));
+  const auto presenter =
+      MakePresenter(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()), dummy.errors);
   UnsetEnvironment("FLONK_PRESENT");
   ASSERT_NE(dynamic_cast<SdlRendererPresenter*>(presenter.get()), nullptr);
   const Pixels frame = Pattern();
@@ -109,7 +111,8 @@ TEST(MakePresenter, TheGpuPathWhenAskedFor) {
 
 TEST(MakePresenter, TheCpuPathByDefault) {
   DummyWindow dummy;
-  const auto presenter = MakePresenter(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()));
+  const auto presenter =
+      MakePresenter(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()), dummy.errors);
   EXPECT_NE(dynamic_cast<SdlSurfacePresenter*>(presenter.get()), nullptr);
 }
 

@@ -1,0 +1,20 @@
+#include "host/local_time.h"
+
+#include <chrono>
+
+namespace flonk {
+
+LocalTime LocalTimeNow() {
+  const auto now = std::chrono::system_clock::now();
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  // std::localtime hands out one buffer of the library's; it is copied before anything else
+  // can read the time.
+  const std::tm calendar = *std::localtime(&seconds);
+  const auto fraction =
+      std::chrono::duration_cast<Micros>(now - std::chrono::floor<std::chrono::seconds>(now));
+  const std::int64_t sinceMidnight =
+      (calendar.tm_hour * 60 + calendar.tm_min) * 60 + calendar.tm_sec;
+  return {calendar, Micros{sinceMidnight * 1'000'000} + fraction};
+}
+
+}  // namespace flonk

@@ -107,9 +107,10 @@ case $mode in
   windows|windows-test)
     tools/windows_libraries.sh build-windows/libs-work build-windows/libs "$jobs"
     cmake -S . -B build-windows/native -DFLONK_TESTS=OFF -DFLONK_BENCH=OFF >/dev/null
-    cmake --build build-windows/native -j"$jobs" --target make_icons flonk
     tests=OFF
-    [ "$mode" = windows-test ] && tests=ON
+    native=(make_icons)
+    [ "$mode" = windows-test ] && tests=ON && native+=(flonk)
+    cmake --build build-windows/native -j"$jobs" --target "${native[@]}"
     # The tests run under Wine, which the test run starts in a session of its own.
     cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine_run.sh" -DFLONK_WINDOWS_LIBS="$PWD/build-windows/libs" \

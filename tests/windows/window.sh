@@ -2,7 +2,8 @@
 # The real flonk.exe under Wine, in a window on the Wine session's display (wine_session.sh),
 # as a player uses it: the window appears and shows the title picture as the Linux build does
 # at the same size; keys reach the game; F12 writes a PNG into the Pictures folder; the close
-# button ends it with status 0; an invalid option fails with status 2 and says why.
+# button ends it with status 0; an invalid option fails with status 2 and says why, on stderr
+# or, where there is none, in a message box.
 #   tests/windows/window.sh path/to/flonk.exe path/to/linux/flonk
 set -u
 exe=$(realpath "${1:?usage: window.sh flonk.exe linux-flonk}")
@@ -90,6 +91,21 @@ status=$?
 [ "$status" -eq 2 ] || fail "--bogus: status $status"
 [ "$(head -n1 "$work/stderr")" = "flonk: unknown option '--bogus'" ] ||
   fail "--bogus: stderr was: $(cat "$work/stderr")"
+
+# Started with no output handed over, as from Explorer (Wine's start does that; a closed
+# Unix stream would not, as Wine hands over whatever file then has its number): the same
+# problem in a message box, which Enter closes; the status is still 2.
+(cd "$work" && exec wine start /wait /unix "$exe" --bogus) &
+game_pid=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+if [ -n "$box" ]; then
+  xdotool windowfocus --sync "$box" key Return
+  window=$box
+  wait_for_end "--bogus without output, then Enter on its message box" 5000
+  [ "$status" -eq 2 ] || fail "--bogus without output: status $status"
+else
+  fail "--bogus without output: no message box appeared"
+fi
 
 [ "$failures" -eq 0 ] && echo "PASS"
 exit $((failures > 0))

@@ -114,9 +114,11 @@ void SdlHost::Take(const SDL_Event& event) {
         case SdlKeyboard::WindowKey::Fullscreen:
           ToggleFullscreen();
           break;
-        case SdlKeyboard::WindowKey::Screenshot:
-          TellUser(SaveScreenshotNow(frame_, aspect_, PicturesFolder()));
+        case SdlKeyboard::WindowKey::Screenshot: {
+          const ScreenshotOutcome shot = SaveScreenshotNow(frame_, aspect_, PicturesFolder());
+          TellUser(shot.line, shot.saved ? Urgency::Note : Urgency::Problem);
           break;
+        }
       }
       break;
     case SDL_KEYUP:

@@ -91,6 +91,11 @@ SdlVideo::SdlVideo() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   }
   SDL_SetHint(SDL_HINT_APP_NAME, kGameTitle);
+  // Windows: the window's pixels are the screen's on a scaled display. The manifest asks for it
+  // from the start; this is the same request (per monitor, v2 where there is one), made by SDL
+  // should the manifest have been lost. SDL_HINT_WINDOWS_DPI_SCALING is not the same: it
+  // would measure the window in points instead of pixels.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
 #ifdef FLONK_X11
   IgnoreWakeupsOfDestroyedWindows();
 #endif

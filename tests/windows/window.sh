@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real flonk.exe under Wine, in a window on the Wine session's display (wine_session.sh),
 # as a player uses it: the window appears and shows the title picture as the Linux build does
-# at the same size; keys reach the game; F12 writes a PNG into the Pictures folder; the close
-# button ends it with status 0; an invalid option fails with status 2 and says why, on stderr
-# or, where there is none, in a message box.
+# at the same size; keys reach the game, Alt+Enter toggles fullscreen; F12 writes a PNG into
+# the Pictures folder; the close button and Alt+F4 end it with status 0; an invalid option
+# fails with status 2 and says why, on stderr or, where there is none, in a message box.
 #   tests/windows/window.sh path/to/flonk.exe path/to/linux/flonk
 set -u
 exe=$(realpath "${1:?usage: window.sh flonk.exe linux-flonk}")
@@ -55,6 +55,16 @@ before=$(find -L "$pictures" -maxdepth 1 -name 'flonk-*.png' 2>/dev/null | sort)
 if start wine "$exe"; then
   keys Escape
   expect_screen title
+  # Alt+Enter: fullscreen on the whole screen, and back to the window as it was.
+  for wanted in "1280 1024" "640 400"; do
+    keys alt+Return
+    for _ in $(seq 50); do
+      size=$(probe size "$window")
+      [ "$size" = "$wanted" ] && break
+      sleep 0.1
+    done
+    [ "$size" = "$wanted" ] || fail "Alt+Enter: the window is $size, not $wanted"
+  done
   keys F12
   sleep 1
   shot=$(comm -13 <(echo "$before") <(find -L "$pictures" -maxdepth 1 -name 'flonk-*.png' | sort))
@@ -82,7 +92,9 @@ if start wine "$exe"; then
   to=$(marker_cell)
   read -r column row <<<"$from"
   [ "$to" = "$((column + 1)) $row" ] || fail "Right moved the marker from $from to $to"
-  close_window "a game"
+  keys alt+F4
+  wait_for_end "a game, then Alt+F4" 5000
+  [ "$status" -eq 0 ] || fail "Alt+F4 ended the game with status $status"
 fi
 
 # An invalid option: status 2 and the one line that says so, before the usage.

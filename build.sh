@@ -3,7 +3,7 @@
 #   ./build.sh [play] [flonk options]   build and start the game
 #   ./build.sh test                     build and run the tests
 #   ./build.sh sanitize                 build the tests with ASan and UBSan and run them
-#   ./build.sh lint                     check the include layering and the formatting
+#   ./build.sh lint                     check the include layering, the formatting, the script
 #   ./build.sh fuzz                     build the fuzz targets with clang, run each briefly
 #   ./build.sh package                  build build/flonk_<version>_<arch>.deb
 #   ./build.sh web                      build the page in build-web/ (index.html, flonk.js, .wasm)
@@ -22,7 +22,7 @@ case $mode in
     packages+=(desktop-file-utils appstream man-db file libgif-dev python3)
     packages+=(openbox x11-utils) ;;
   fuzz) packages+=(clang libclang-rt-14-dev) ;;
-  lint) packages=(clang-format) ;;
+  lint) packages=(clang-format nodejs) ;;
   package) packages+=(dpkg-dev file) ;;
   web) packages=(cmake make emscripten nodejs) ;;
   web-test) packages=(cmake make emscripten nodejs chromium) ;;
@@ -81,6 +81,9 @@ case $mode in
     tools/check_layers.sh
     find src tests bench tools -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
     echo "format: clean"
+    # The page's script is linked into the program; a slip in it would show only in a browser.
+    find src -name '*.js' | sort | xargs -n1 node --check
+    echo "script: parses"
     ;;
   package)
     # Debian's hardening flags, in a build of its own so that the test build keeps its flags.

@@ -124,7 +124,7 @@ class Director : public VirtualHost {
     const BiosKey arrow = std::abs(dx) >= std::abs(dy) ? (dx > 0 ? Key::Right : Key::Left)
                                                        : (dy > 0 ? Key::Down : Key::Up);
     At(Now() + Micros{1}, {HostEvent::Kind::KeyDown});
-    At(Now() + Micros{1}, {HostEvent::Kind::Key, arrow.character, arrow.scan});
+    At(Now() + Micros{1}, {HostEvent::Kind::Key, arrow});
   }
 
   const GameState& state_;

@@ -26,15 +26,24 @@ std::uint32_t* Row(std::uint32_t* pixels, std::ptrdiff_t pitch, int y) {
   return reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(pixels) + y * pitch);
 }
 
+// Each colour opaque, green in the second byte, red and blue where the layout puts them.
+Colours PackedColours(const Palette& palette, int redShift, int blueShift) {
+  Colours colours{};
+  for (std::size_t i = 0; i < palette.size(); ++i) {
+    colours[i] = kBlack | std::uint32_t{palette[i].r} << redShift |
+                 std::uint32_t{palette[i].g} << 8 | std::uint32_t{palette[i].b} << blueShift;
+  }
+  return colours;
+}
+
 }  // namespace
 
 Colours XrgbColours(const Palette& palette) {
-  Colours colours{};
-  for (std::size_t i = 0; i < palette.size(); ++i) {
-    colours[i] = kBlack | std::uint32_t{palette[i].r} << 16 | std::uint32_t{palette[i].g} << 8 |
-                 palette[i].b;
-  }
-  return colours;
+  return PackedColours(palette, 16, 0);
+}
+
+Colours RgbaByteColours(const Palette& palette) {
+  return PackedColours(palette, 0, 16);
 }
 
 // The intermediate image of `frameLength * scale` pixels, each a copy of its frame pixel, is

@@ -16,6 +16,9 @@ namespace flonk {
 // 0xFFRRGGBB of each colour number: XRGB8888 with the unused byte set, so ARGB8888 too.
 using Colours = std::array<std::uint32_t, 256>;
 Colours XrgbColours(const Palette& palette);
+// The same, opaque, as the bytes R, G, B, A in a little-endian memory, as a browser's ImageData
+// holds them.
+Colours RgbaByteColours(const Palette& palette);
 
 class PictureScaler {
  public:

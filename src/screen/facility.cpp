@@ -31,7 +31,7 @@ void ScreenFacility::TakeEvent(const HostEvent& event) {
       ++keyDowns_;
       break;
     case HostEvent::Kind::Key:
-      if (!keys_.Push({event.character, event.scan})) host_.Beep();
+      if (!keys_.Push(event.key)) host_.Beep();
       break;
     case HostEvent::Kind::Quit:
       throw ProgramEnd{quitStatus_};

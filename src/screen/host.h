@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "screen/bios_keys.h"
 #include "screen/frame.h"
 
 namespace flonk {
@@ -18,8 +19,7 @@ struct HostEvent {
     Quit,     // the user closed the window or the process was asked to stop
   };
   Kind kind = Kind::KeyDown;
-  std::uint8_t character = 0;  // Key: the character code, 0 for an extended key
-  std::uint8_t scan = 0;       // Key: the scan code of an extended key
+  BiosKey key{};  // Key: the press
 };
 
 class Host {

@@ -225,7 +225,7 @@ class ChaosHost : public VirtualHost {
 
   void Press(Micros at, BiosKey key) {
     At(at, {HostEvent::Kind::KeyDown});
-    At(at, {HostEvent::Kind::Key, key.character, key.scan});
+    At(at, {HostEvent::Kind::Key, key});
   }
   void Type(Micros at, std::string_view text) {
     for (const char c : text) Press(at, Key::Character(static_cast<std::uint8_t>(c)));

@@ -255,6 +255,13 @@ TEST(PictureScaler, OutputAreaOfNothingIsEmpty) {
   EXPECT_EQ(scaler.OutputArea({0, 0, 1, 1}), (Rect{0, 0, 3, 4}));
 }
 
+TEST(PaletteColours, EachLayoutPutsTheChannelsInItsPlace) {
+  // Colour 6 of the VGA palette is brown, 0xAA5500: red, green and blue all differ.
+  EXPECT_EQ(XrgbColours(VgaPalette())[6], 0xFFAA5500u);
+  EXPECT_EQ(RgbaByteColours(VgaPalette())[6], 0xFF0055AAu);
+  EXPECT_EQ(RgbaByteColours(VgaPalette())[15], 0xFFFFFFFFu);
+}
+
 TEST(ScalePicture, WholePictureAtTheAskedSize) {
   Pixels frame{};
   frame[0] = 15;  // white in the VGA palette

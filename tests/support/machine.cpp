@@ -130,7 +130,7 @@ std::set<int> RowColours(const Pixels& pixels, int row) {
 
 void PressAt(VirtualHost& host, Micros at, BiosKey key) {
   host.At(at, {HostEvent::Kind::KeyDown});
-  host.At(at, {HostEvent::Kind::Key, key.character, key.scan});
+  host.At(at, {HostEvent::Kind::Key, key});
 }
 
 }  // namespace flonk

@@ -9,6 +9,7 @@
 #include "host/local_time.h"
 #include "host/screenshot.h"
 #include "host/sdl/pictures_folder.h"
+#include "host/sdl/sdl_keys.h"
 #include "host/sdl/tell_user.h"
 
 namespace flonk {
@@ -106,26 +107,20 @@ void SdlHost::Take(const SDL_Event& event) {
       events_.push_back({HostEvent::Kind::Quit});
       break;
     case SDL_KEYDOWN:
-      switch (
-          keyboard_.KeyDown({event.key.keysym.sym, event.key.keysym.scancode, event.key.keysym.mod},
-                            event.key.repeat != 0, events_)) {
-        case SdlKeyboard::WindowKey::None:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+      switch (keys_.Take(SdlKeyReport(event), events_).window) {
+        case WindowKey::None:
           break;
-        case SdlKeyboard::WindowKey::Fullscreen:
+        case WindowKey::Fullscreen:
           ToggleFullscreen();
           break;
-        case SdlKeyboard::WindowKey::Screenshot: {
+        case WindowKey::Screenshot: {
           const ScreenshotOutcome shot = SaveScreenshotNow(frame_, aspect_, PicturesFolder());
           TellUser(shot.line, shot.saved ? Urgency::Note : Urgency::Problem);
           break;
         }
       }
-      break;
-    case SDL_KEYUP:
-      keyboard_.KeyUp(events_);
-      break;
-    case SDL_TEXTINPUT:
-      keyboard_.Text(event.text.text, events_);
       break;
     case SDL_WINDOWEVENT:
       TakeWindowEvent(event);

@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "host/display_rect.h"
+#include "host/key_events.h"
 #include "host/sdl/sdl_beep.h"
 #include "host/sdl/sdl_errors.h"
-#include "host/sdl/sdl_keyboard.h"
 #include "host/sdl/sdl_presenter.h"
 #include "host/sdl/sdl_video.h"
 #include "host/window_options.h"
@@ -72,7 +72,7 @@ class SdlHost final : public Host {
   Micros nextPresent_{0};
 
   std::deque<HostEvent> events_;
-  SdlKeyboard keyboard_;
+  KeyEvents keys_;
 
   SdlBeeper beeper_{errors_};
 };

@@ -1,8 +1,6 @@
 #include "host/sdl/sdl_keys.h"
 
-#include <string_view>
-
-#include "screen/cp437.h"
+#include <optional>
 
 namespace flonk {
 
@@ -27,7 +25,7 @@ constexpr KeyEntry kKeys[] = {
     {SDL_SCANCODE_F4, Key::F(4)},           {SDL_SCANCODE_F5, Key::F(5)},
     {SDL_SCANCODE_F6, Key::F(6)},           {SDL_SCANCODE_F7, Key::F(7)},
     {SDL_SCANCODE_F8, Key::F(8)},           {SDL_SCANCODE_F9, Key::F(9)},
-    {SDL_SCANCODE_F10, Key::F(10)},
+    {SDL_SCANCODE_F10, Key::F(10)},         {SDL_SCANCODE_F12, Key::F(12)},
 };
 
 // The keypad with NumLock off; with NumLock on its digits come as typed text.
@@ -47,51 +45,34 @@ std::optional<BiosKey> Find(const KeyEntry (&table)[N], SDL_Scancode scan) {
   return std::nullopt;
 }
 
-// Whether the text is the key's own character in either case, as it types without AltGr.
-bool IsOwnCharacter(SDL_Keycode key, std::string_view utf8) {
-  if (utf8.size() != 1 || key <= 0 || key >= 0x80) return false;
-  const auto lower = [](int c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
-  return lower(static_cast<unsigned char>(utf8[0])) == lower(key);
+KeyModifiers Held(Uint16 mod) {
+  const bool ctrl = (mod & KMOD_CTRL) != 0;
+  const bool rightAlt = (mod & KMOD_RALT) != 0;
+  // Some layouts report AltGr apart; others as the right Alt, which with Ctrl is AltGr as
+  // Windows reports it, and without it may be a plain Alt.
+  const bool altGraph = (mod & KMOD_MODE) != 0 || (rightAlt && ctrl);
+  return {ctrl, (mod & KMOD_ALT) != 0, altGraph, rightAlt && !altGraph};
 }
 
 }  // namespace
 
-std::optional<BiosKey> BiosKeyFor(SDL_Keycode key, SDL_Scancode scan, Uint16 mod) {
-  if (const auto found = Find(kKeys, scan)) return found;
-  if ((mod & KMOD_NUM) == 0) {
-    if (const auto found = Find(kKeypadKeys, scan)) return found;
+KeyReport SdlKeyReport(const SDL_Event& event) {
+  KeyReport report;
+  if (event.type == SDL_TEXTINPUT) {
+    report.action = KeyAction::Text;
+    report.text = event.text.text;
+    return report;
   }
-  // Ctrl+A to Ctrl+Z by the letter the layout puts on the key.
-  const bool ctrl = (mod & KMOD_CTRL) != 0 && (mod & KMOD_ALT) == 0;
-  if (ctrl && key >= SDLK_a && key <= SDLK_z) {
-    return Key::Ctrl(static_cast<char>('a' + (key - SDLK_a)));
-  }
-  return std::nullopt;
-}
-
-bool IsFullscreenToggle(SDL_Scancode scan, Uint16 mod) {
-  return (scan == SDL_SCANCODE_RETURN || scan == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT) != 0;
-}
-
-bool IsAltKey(SDL_Scancode scan) {
-  return scan == SDL_SCANCODE_LALT || scan == SDL_SCANCODE_RALT;
-}
-
-bool IgnoresText(Uint16 mod, SDL_Keycode key, std::string_view utf8) {
-  const bool ctrl = (mod & KMOD_CTRL) != 0;
-  if ((mod & KMOD_MODE) != 0) return false;
-  // Layouts without AltGr make the right Alt a plain Alt, and SDL still sends the key's letter.
-  if ((mod & KMOD_RALT) != 0) return !ctrl && IsOwnCharacter(key, utf8);
-  return ctrl || (mod & KMOD_LALT) != 0;
-}
-
-std::string TypedCharacters(const char* utf8) {
-  std::string typed;
-  for (const char c : Cp437FromUtf8(utf8)) {
-    const auto code = static_cast<unsigned char>(c);
-    if (code >= 0x20 && code != 0x7F) typed += c;
-  }
-  return typed;
+  const SDL_Keysym& sym = event.key.keysym;
+  report.action = event.type == SDL_KEYUP ? KeyAction::Up
+                  : event.key.repeat != 0 ? KeyAction::Repeat
+                                          : KeyAction::Down;
+  report.press = Find(kKeys, sym.scancode);
+  if (!report.press && (sym.mod & KMOD_NUM) == 0) report.press = Find(kKeypadKeys, sym.scancode);
+  report.altKey = sym.scancode == SDL_SCANCODE_LALT || sym.scancode == SDL_SCANCODE_RALT;
+  if (sym.sym > 0 && sym.sym < 0x80) report.own = static_cast<char>(sym.sym);
+  report.held = Held(sym.mod);
+  return report;
 }
 
 }  // namespace flonk

@@ -26,7 +26,7 @@ std::int64_t VirtualHost::TicksElapsed() const {
 void VirtualHost::PressAtTick(std::int64_t n, BiosKey key) {
   const Micros t = TickTime(n) + Micros{1};
   At(t, {HostEvent::Kind::KeyDown});
-  At(t, {HostEvent::Kind::Key, key.character, key.scan});
+  At(t, {HostEvent::Kind::Key, key});
 }
 
 void VirtualHost::TypeAtTick(std::int64_t n, std::string_view text) {

@@ -7,6 +7,8 @@
 #include <deque>
 
 #include "host/display_rect.h"
+#include "host/key_events.h"
+#include "host/picture_scaler.h"
 #include "screen/host.h"
 
 namespace flonk {
@@ -27,10 +29,9 @@ class WebHost final : public Host {
   void Beep() override;
 
   // From the page's listeners, between the program's waits.
-  // A key went down, its key and code in keyText_ and codeText_; gives 1 when the page is to
-  // keep it from the browser, 2 when it toggles fullscreen as well.
-  int TakeKeyDown(bool ctrl, bool alt, bool altGraph);
-  void TakeKeyUp();
+  // A key went down, repeated or came up, its key and code in keyText_ and codeText_; gives
+  // whether the page is to keep it from the browser.
+  bool TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph);
   // The page is about to paint: image_ from the last frame shown, in the rows paintedRows_
   // names (top, one past the bottom) that changed since the last paint.
   void Paint();
@@ -38,11 +39,9 @@ class WebHost final : public Host {
   void Layout(int width, int height);
 
  private:
-  void DeliverHeldAltDown();
-
   double origin_ = 0;  // performance.now() at the start, in milliseconds
   Micros startTimeOfDay_{0};
-  std::array<std::uint32_t, 256> colours_{};  // RGBA of each colour number, as bytes in memory
+  Colours colours_;  // as ImageData holds them
   Pixels frame_{};
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> image_{};  // what the page paints
   // The rows of frame_ not yet in image_, empty when top >= bottom; all of them at the start.
@@ -50,8 +49,7 @@ class WebHost final : public Host {
   int changedBottom_ = kScreenHeight;
   std::array<int, 2> paintedRows_{};
   std::deque<HostEvent> events_;
-  // An Alt key went down and the next key is still to show whether it starts Alt+Enter.
-  bool altDownHeld_ = false;
+  KeyEvents keys_;
   char keyText_[32] = {};  // the page writes the event's `key` and `code` here
   char codeText_[32] = {};
 };

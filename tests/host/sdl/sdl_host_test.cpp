@@ -82,7 +82,7 @@ std::string Describe(const HostEvent& event) {
     case HostEvent::Kind::KeyDown:
       return "down";
     case HostEvent::Kind::Key:
-      return "key " + std::to_string(event.character) + "/" + std::to_string(event.scan);
+      return "key " + std::to_string(event.key.character) + "/" + std::to_string(event.key.scan);
     case HostEvent::Kind::Quit:
       return "quit";
   }
@@ -91,7 +91,7 @@ std::string Describe(const HostEvent& event) {
 
 // What Describe gives for the press of `key`.
 std::string Pressed(BiosKey key) {
-  return Describe({HostEvent::Kind::Key, key.character, key.scan});
+  return Describe({HostEvent::Kind::Key, key});
 }
 
 // Chooses the driver before the host that is made after it.
@@ -125,7 +125,9 @@ TEST_F(SdlHostTest, ShowsAFrameWaitsAndCloses) {
   host.WaitUntil(host.Elapsed() + 2ms);
 }
 
-TEST_F(SdlHostTest, TranslatesKeyboardEvents) {
+// The keys themselves are the shared table's (sdl_keys_test.cpp); here they come through SDL's
+// queue, along with what only SDL sends.
+TEST_F(SdlHostTest, TakesEventsFromSdlsQueue) {
   struct Case {
     const char* what;
     std::initializer_list<SDL_Event> events;
@@ -133,60 +135,16 @@ TEST_F(SdlHostTest, TranslatesKeyboardEvents) {
   };
   const Case cases[] = {
       {"an arrow", {KeyDown(SDLK_UP, SDL_SCANCODE_UP)}, {"down", Pressed(Key::Up)}},
-      {"a held arrow repeats",
-       {KeyDown(SDLK_UP, SDL_SCANCODE_UP), KeyDown(SDLK_UP, SDL_SCANCODE_UP, KMOD_NONE, 1)},
-       {"down", Pressed(Key::Up), "down", Pressed(Key::Up)}},
-      {"Esc", {KeyDown(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE)}, {"down", Pressed(Key::Esc)}},
       {"a letter comes with its text",
        {KeyDown(SDLK_a, SDL_SCANCODE_A), Text("a")},
        {"down", Pressed(Key::Character('a'))}},
-      {"an umlaut in code page 437",
-       {KeyDown(SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE), Text("ä")},
-       {"down", Pressed(Key::Character(0x84))}},
-      {"a character the code page lacks", {KeyDown(SDLK_e, SDL_SCANCODE_E), Text("€")}, {"down"}},
-      {"Shift alone", {KeyDown(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT)}, {"down"}},
       {"Ctrl+C without its text",
-       {KeyDown(SDLK_LCTRL, SDL_SCANCODE_LCTRL, KMOD_LCTRL),
-        KeyDown(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), Text("c")},
-       {"down", "down", Pressed(Key::Ctrl('c'))}},
-      {"Alt+letter types nothing",
-       {KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), Text("x")},
-       {"down"}},
-      {"AltGr still types",
-       {KeyDown(SDLK_q, SDL_SCANCODE_Q, KMOD_RALT), Text("@")},
-       {"down", Pressed(Key::Character('@'))}},
-      {"a right Alt that is no AltGr types nothing",
-       {KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_RALT), Text("x")},
-       {"down"}},
-      {"text after Alt is typed again once Alt is up",
-       {KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), Text("x"), KeyDown(SDLK_y, SDL_SCANCODE_Y),
-        Text("y")},
-       {"down", "down", Pressed(Key::Character('y'))}},
-      {"Alt+Enter belongs to the window",
-       {KeyDown(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT), Text("\r")},
-       {}},
-      {"Alt+Enter from the Alt going down to both keys up",
+       {KeyDown(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), Text("c")},
+       {"down", Pressed(Key::Ctrl('c'))}},
+      {"Alt+Enter, with the text some systems send for it",
        {AltDown(), AltEnter(), Text("\r"), KeyUp(SDLK_RETURN, SDL_SCANCODE_RETURN), AltUp()},
        {}},
-      {"Alt+Enter held down",
-       {AltDown(), AltDown(1), AltDown(1), AltEnter(), AltEnter(1), AltUp()},
-       {}},
-      {"right Alt with keypad Enter",
-       {KeyDown(SDLK_RALT, SDL_SCANCODE_RALT, KMOD_RALT),
-        KeyDown(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, KMOD_RALT),
-        KeyUp(SDLK_RALT, SDL_SCANCODE_RALT)},
-       {}},
       {"Alt alone goes down when it comes up", {AltDown(), AltDown(1), AltUp()}, {"down"}},
-      {"Alt goes down before the key it is held with",
-       {AltDown(), KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), Text("x"), AltUp()},
-       {"down", "down"}},
-      {"Alt goes down before an arrow it is held with",
-       {AltDown(), KeyDown(SDLK_UP, SDL_SCANCODE_UP, KMOD_LALT)},
-       {"down", "down", Pressed(Key::Up)}},
-      {"Alt+Enter after Alt+another key",
-       {AltDown(), KeyDown(SDLK_x, SDL_SCANCODE_X, KMOD_LALT), AltEnter(), AltUp()},
-       {"down", "down"}},
-      {"keys going up give nothing", {KeyUp(SDLK_UP, SDL_SCANCODE_UP)}, {}},
       {"window events give nothing",
        {WindowEvent(SDL_WINDOWEVENT_EXPOSED), WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)},
        {}},

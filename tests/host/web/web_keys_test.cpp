@@ -1,135 +1,126 @@
+// The table of key cases every host runs, as the browser reports the strokes; and which keys
+// the page keeps from the browser.
 #include "host/web/web_keys.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
+
+#include "../key_cases.h"
+#include "case_name.h"
 
 namespace flonk {
 namespace {
 
-enum Mods : unsigned { kNone = 0, kCtrl = 1, kAlt = 2, kAltGraph = 4 };
+using namespace key_cases;
 
-struct KeyCase {
-  const char* what;
-  const char* key;
+struct WebPlace {
+  Place place;
   const char* code;
-  unsigned mods;
-  std::optional<BiosKey> press;
-  std::string typed;
+  const char* key;  // the keypad's as with NumLock off
 };
 
-WebKeyPress Translate(const char* key, const char* code, unsigned mods) {
-  return TranslateWebKey(
-      {key, code, (mods & kCtrl) != 0, (mods & kAlt) != 0, (mods & kAltGraph) != 0});
+constexpr WebPlace kPlaces[] = {
+    {Place::Esc, "Escape", "Escape"},
+    {Place::Enter, "Enter", "Enter"},
+    {Place::KeypadEnter, "NumpadEnter", "Enter"},
+    {Place::Backspace, "Backspace", "Backspace"},
+    {Place::Tab, "Tab", "Tab"},
+    {Place::Up, "ArrowUp", "ArrowUp"},
+    {Place::Down, "ArrowDown", "ArrowDown"},
+    {Place::Left, "ArrowLeft", "ArrowLeft"},
+    {Place::Right, "ArrowRight", "ArrowRight"},
+    {Place::Home, "Home", "Home"},
+    {Place::End, "End", "End"},
+    {Place::PageUp, "PageUp", "PageUp"},
+    {Place::PageDown, "PageDown", "PageDown"},
+    {Place::Insert, "Insert", "Insert"},
+    {Place::Delete, "Delete", "Delete"},
+    {Place::F1, "F1", "F1"},
+    {Place::F5, "F5", "F5"},
+    {Place::F10, "F10", "F10"},
+    {Place::F11, "F11", "F11"},
+    {Place::F12, "F12", "F12"},
+    {Place::Keypad0, "Numpad0", "Insert"},
+    {Place::Keypad3, "Numpad3", "PageDown"},
+    {Place::Keypad5, "Numpad5", "Clear"},
+    {Place::Keypad7, "Numpad7", "Home"},
+    {Place::Keypad8, "Numpad8", "ArrowUp"},
+    {Place::KeypadPoint, "NumpadDecimal", "Delete"},
+    {Place::LeftAlt, "AltLeft", "Alt"},
+    {Place::RightAlt, "AltRight", "Alt"},
+    {Place::LeftCtrl, "ControlLeft", "Control"},
+    {Place::LeftShift, "ShiftLeft", "Shift"},
+};
+
+constexpr unsigned kAnyAltGr = kAltGr | kAltGrApart | kAltGrAsCtrlAlt;
+
+// Where a typing key sits on a US keyboard, by the character it has there.
+std::string CodeAt(char32_t c) {
+  if (c >= 'a' && c <= 'z') return std::string("Key") + static_cast<char>(c - 'a' + 'A');
+  if (c >= '0' && c <= '9') return std::string("Digit") + static_cast<char>(c);
+  return c == ' ' ? "Space" : "Quote";
 }
 
-const KeyCase kKeyCases[] = {
-    {"Esc", "Escape", "Escape", kNone, Key::Esc, ""},
-    {"Enter", "Enter", "Enter", kNone, Key::Enter, ""},
-    {"keypad Enter", "Enter", "NumpadEnter", kNone, Key::Enter, ""},
-    {"Backspace", "Backspace", "Backspace", kNone, Key::Backspace, ""},
-    {"Tab", "Tab", "Tab", kNone, Key::Tab, ""},
-    {"up", "ArrowUp", "ArrowUp", kNone, Key::Up, ""},
-    {"down", "ArrowDown", "ArrowDown", kNone, Key::Down, ""},
-    {"left", "ArrowLeft", "ArrowLeft", kNone, Key::Left, ""},
-    {"right", "ArrowRight", "ArrowRight", kNone, Key::Right, ""},
-    {"Home", "Home", "Home", kNone, Key::Home, ""},
-    {"End", "End", "End", kNone, Key::End, ""},
-    {"PgUp", "PageUp", "PageUp", kNone, Key::PageUp, ""},
-    {"PgDn", "PageDown", "PageDown", kNone, Key::PageDown, ""},
-    {"Ins", "Insert", "Insert", kNone, Key::Insert, ""},
-    {"Del", "Delete", "Delete", kNone, Key::Delete, ""},
-    {"F1", "F1", "F1", kNone, Key::F(1), ""},
-    {"F5", "F5", "F5", kNone, Key::F(5), ""},
-    {"F10", "F10", "F10", kNone, Key::F(10), ""},
-    {"F11 was not reported", "F11", "F11", kNone, std::nullopt, ""},
-    {"Ctrl leaves arrows alone", "ArrowUp", "ArrowUp", kCtrl, Key::Up, ""},
-    // The keypad: navigation with NumLock off, digits (as text) with it on.
-    {"keypad 8, NumLock off", "ArrowUp", "Numpad8", kNone, Key::Up, ""},
-    {"keypad 7, NumLock off", "Home", "Numpad7", kNone, Key::Home, ""},
-    {"keypad 3, NumLock off", "PageDown", "Numpad3", kNone, Key::PageDown, ""},
-    {"keypad 0, NumLock off", "Insert", "Numpad0", kNone, Key::Insert, ""},
-    {"keypad point, NumLock off", "Delete", "NumpadDecimal", kNone, Key::Delete, ""},
-    {"keypad 5, NumLock off", "Clear", "Numpad5", kNone, std::nullopt, ""},
-    {"keypad 8, NumLock on", "8", "Numpad8", kNone, std::nullopt, "8"},
-    {"keypad point, NumLock on", ".", "NumpadDecimal", kNone, std::nullopt, "."},
-    // Ctrl+letter by the letter of the layout, wherever the key sits.
-    {"Ctrl+A", "a", "KeyA", kCtrl, Key::Ctrl('a'), ""},
-    {"Ctrl+C", "c", "KeyC", kCtrl, Key::Ctrl('c'), ""},
-    {"Ctrl+Z on a German keyboard", "z", "KeyY", kCtrl, Key::Ctrl('z'), ""},
-    {"Ctrl+Shift+C", "C", "KeyC", kCtrl, Key::Ctrl('c'), ""},
-    {"Ctrl+Alt+C is not Ctrl+C", "c", "KeyC", kCtrl | kAlt, std::nullopt, ""},
-    {"Ctrl+1", "1", "Digit1", kCtrl, std::nullopt, ""},
-    {"Ctrl+umlaut", "\xC3\xA4", "Quote", kCtrl, std::nullopt, ""},
-    // Typed characters in code page 437, from the layout in use.
-    {"a", "a", "KeyA", kNone, std::nullopt, "a"},
-    {"Shift+a", "A", "KeyA", kNone, std::nullopt, "A"},
-    {"digit", "5", "Digit5", kNone, std::nullopt, "5"},
-    {"space", " ", "Space", kNone, std::nullopt, " "},
-    {"tilde", "~", "Backquote", kNone, std::nullopt, "~"},
-    {"umlaut", "\xC3\xA4", "Quote", kNone, std::nullopt, "\x84"},
-    {"sharp s", "\xC3\x9F", "Minus", kNone, std::nullopt, "\xE1"},
-    {"one half", "\xC2\xBD", "Backquote", kNone, std::nullopt, "\xAB"},
-    {"euro is not in the code page", "\xE2\x82\xAC", "KeyE", kAltGraph, std::nullopt, ""},
-    {"a character outside the plane", "\xF0\x9F\x98\x80", "KeyX", kNone, std::nullopt, ""},
-    {"a dead key waits for the next", "Dead", "BracketRight", kNone, std::nullopt, ""},
-    {"a key the browser cannot name", "Unidentified", "", kNone, std::nullopt, ""},
-    // Alt: the left one is not typing, AltGr is, however the system reports it.
-    {"Alt+x", "x", "KeyX", kAlt, std::nullopt, ""},
-    {"AltGr+Q", "@", "KeyQ", kAltGraph, std::nullopt, "@"},
-    {"AltGr as Ctrl+Alt", "@", "KeyQ", kCtrl | kAlt | kAltGraph, std::nullopt, "@"},
-    {"AltGr on a digit", "{", "Digit7", kAltGraph, std::nullopt, "{"},
-    // Modifiers alone give nothing.
-    {"Shift", "Shift", "ShiftLeft", kNone, std::nullopt, ""},
-    {"Ctrl", "Control", "ControlLeft", kCtrl, std::nullopt, ""},
-    {"AltGr alone", "AltGraph", "AltRight", kAltGraph, std::nullopt, ""},
-};
-
-TEST(TranslateWebKey, TranslatesAsTheBiosDid) {
-  for (const KeyCase& c : kKeyCases) {
-    SCOPED_TRACE(c.what);
-    const WebKeyPress result = Translate(c.key, c.code, c.mods);
-    EXPECT_EQ(result.press, c.press);
-    EXPECT_EQ(result.typed, c.typed);
-    EXPECT_FALSE(result.fullscreenToggle);
+// The browser's event for the stroke; its code is kept in `code`, which the event points into.
+WebKeyEvent WebEvent(const Stroke& stroke, std::string& code) {
+  const char* key = *stroke.typed != '\0' ? stroke.typed : "Dead";
+  code = CodeAt(stroke.at != 0 ? stroke.at : stroke.own);
+  for (const WebPlace& p : kPlaces) {
+    if (p.place != stroke.place) continue;
+    code = p.code;
+    if (*stroke.typed == '\0') key = p.key;
   }
+  // The AltGr key names itself.
+  if (stroke.place == Place::RightAlt && (stroke.held & kAnyAltGr) != 0) key = "AltGraph";
+  return {stroke.action,
+          key,
+          code,
+          (stroke.held & (kCtrl | kAltGrAsCtrlAlt)) != 0,
+          (stroke.held & (kAlt | kRightAlt | kAltGrAsCtrlAlt)) != 0,
+          (stroke.held & kAnyAltGr) != 0};
 }
 
-TEST(TranslateWebKey, AltEnterIsThePagesAndAltAloneWaits) {
+class WebKeyCases : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(WebKeyCases, GiveWhatTheBiosGave) {
+  KeyEvents keys;
+  Seen seen;
+  for (const Stroke& stroke : GetParam().strokes) {
+    std::string code;
+    seen.Note(keys.Take(WebKeyReport(WebEvent(stroke, code)), seen.Events()));
+  }
+  EXPECT_EQ(seen.All(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllCases, WebKeyCases, testing::ValuesIn(AllKeyCases()),
+                         CaseName<KeyCase>);
+
+TEST(WebKeyReport, KeepsFromTheBrowserOnlyWhatTheGameOrAltEnterTakes) {
   struct Case {
     const char* what;
-    const char* key;
-    const char* code;
-    unsigned mods;
-    bool fullscreen;
-    bool altKey;
+    WebKeyEvent event;
+    bool taken;
   };
   const Case cases[] = {
-      {"Alt+Enter", "Enter", "Enter", kAlt, true, false},
-      {"Alt+keypad Enter", "Enter", "NumpadEnter", kAlt, true, false},
-      {"Ctrl+Enter", "Enter", "Enter", kCtrl, false, false},
-      {"Alt+X", "x", "KeyX", kAlt, false, false},
-      {"left Alt", "Alt", "AltLeft", kAlt, false, true},
-      {"right Alt", "Alt", "AltRight", kAlt, false, true},
-      {"AltGr", "AltGraph", "AltRight", kAltGraph, false, true},
+      {"Tab", {KeyAction::Down, "Tab", "Tab"}, true},
+      {"a letter", {KeyAction::Down, "a", "KeyA"}, true},
+      {"Ctrl+C", {KeyAction::Down, "c", "KeyC", true}, true},
+      {"Alt", {KeyAction::Down, "Alt", "AltLeft", false, true}, true},
+      {"Alt+Enter", {KeyAction::Down, "Enter", "Enter", false, true}, true},
+      {"Alt+Enter repeating", {KeyAction::Repeat, "Enter", "Enter", false, true}, true},
+      {"F12 opens the browser's tools", {KeyAction::Down, "F12", "F12"}, false},
+      {"Shift", {KeyAction::Down, "Shift", "ShiftLeft"}, false},
+      {"Ctrl+Plus zooms the page", {KeyAction::Down, "+", "Equal", true}, false},
+      {"a key the browser cannot name", {KeyAction::Down, "Unidentified", ""}, false},
+      {"a key coming up", {KeyAction::Up, "a", "KeyA"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const WebKeyPress result = Translate(c.key, c.code, c.mods);
-    EXPECT_EQ(result.fullscreenToggle, c.fullscreen);
-    EXPECT_EQ(result.altKey, c.altKey);
-    EXPECT_TRUE(!c.fullscreen || !result.press) << "Alt+Enter never reaches the game";
+    KeyEvents keys;
+    std::deque<HostEvent> events;
+    EXPECT_EQ(keys.Take(WebKeyReport(c.event), events).taken, c.taken);
   }
-}
-
-TEST(TranslateWebKey, KeepsFromTheBrowserOnlyWhatTheGameTakes) {
-  EXPECT_TRUE(Translate("Tab", "Tab", kNone).Taken());
-  EXPECT_TRUE(Translate("Enter", "Enter", kAlt).Taken());
-  EXPECT_TRUE(Translate("a", "KeyA", kNone).Taken());
-  EXPECT_FALSE(Translate("F12", "F12", kNone).Taken());
-  EXPECT_FALSE(Translate("Shift", "ShiftLeft", kNone).Taken());
-  EXPECT_FALSE(Translate("+", "Equal", kCtrl).Taken()) << "Ctrl+Plus zooms the page";
 }
 
 }  // namespace

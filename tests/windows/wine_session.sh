@@ -31,7 +31,10 @@ start_wm
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i </dev/null >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log" >&2; exit 1; }
 fi
-# Fails when the server that made the prefix still runs, which then serves as well.
-wineserver -p </dev/null >/dev/null 2>&1 || true
+# One server for the whole session. The one that made the prefix, or one a session before
+# this one left, would end a few seconds after its last program and reset the connection of
+# a test starting just then ("wine client error: recvmsg: Connection reset by peer").
+timeout 60 wineserver -w || true
+wineserver -p </dev/null >/dev/null 2>&1
 wine cmd /c exit </dev/null >/dev/null 2>&1
 "$@"

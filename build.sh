@@ -8,6 +8,8 @@
 #   ./build.sh package                  build build/flonk_<version>_<arch>.deb
 #   ./build.sh web                      build the page in build-web/
 #   ./build.sh web-test                 build the page and the tests for it and run them
+#   ./build.sh windows                  cross-build build-windows/flonk.exe and the zip of it
+#   ./build.sh windows-test             the same with the tests, run under Wine on Xvfb
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-play}
@@ -25,6 +27,12 @@ case $mode in
   # The page's icons are drawn by a native build of the icon maker.
   web) packages=(cmake make g++ libpng-dev emscripten nodejs) ;;
   web-test) packages=(cmake make g++ libpng-dev emscripten nodejs chromium) ;;
+  windows|windows-test)
+    # The native build draws the icon (and, for the tests, is the picture to compare with).
+    packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev)
+    [ "$mode" = windows-test ] &&
+      packages+=(googletest wine wine64 xvfb xauth xdotool openbox x11-utils imagemagick python3)
+    ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
@@ -100,8 +108,32 @@ case $mode in
       ctest --test-dir build-web --output-on-failure -j"$jobs"
     fi
     ;;
+  windows|windows-test)
+    tools/windows_libraries.sh build-windows/libs-work build-windows/libs "$jobs"
+    cmake -S . -B build-windows/native -DFLONK_TESTS=OFF -DFLONK_BENCH=OFF >/dev/null
+    tests=OFF
+    native=(make_icons)
+    [ "$mode" = windows-test ] && tests=ON && native+=(flonk)
+    cmake --build build-windows/native -j"$jobs" --target "${native[@]}"
+    # The tests run under Wine, which the test run starts in a session of its own.
+    cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine_run.sh" -DFLONK_WINDOWS_LIBS="$PWD/build-windows/libs" \
+      -DFLONK_MAKE_ICONS="$PWD/build-windows/native/tools/make_icons" \
+      -DFLONK_LINUX_GAME="$PWD/build-windows/native/flonk" \
+      -DFLONK_TESTS=$tests -DFLONK_BENCH=OFF >/dev/null
+    targets=(flonk_zip)
+    [ $tests = ON ] && targets+=(all)
+    cmake --build build-windows -j"$jobs" --target "${targets[@]}"
+    mkdir -p build
+    cp build-windows/flonk-*-windows-x64.zip build/
+    echo "the game: build-windows/flonk.exe; the zip: $(ls build/flonk-*-windows-x64.zip)"
+    if [ "$mode" = windows-test ]; then
+      tests/windows/wine_session.sh build-windows \
+        ctest --test-dir build-windows --output-on-failure -j"$jobs"
+    fi
+    ;;
   *)
-    echo "usage: ./build.sh [play|test|sanitize|lint|fuzz|package|web|web-test]" >&2
+    echo "usage: ./build.sh [play|test|sanitize|lint|fuzz|package|web|web-test|windows|windows-test]" >&2
     exit 2
     ;;
 esac

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails on an #include that goes against the layering of src/, naming the file and the line:
 #   app -> frontend -> game -> pictures -> screen,   host/<name> -> host -> screen.
-# Only app picks a concrete host; SDL and the browser are named only in their own hosts.
+# Only app picks a concrete host; SDL, X11, Windows and the browser are named only in their own
+# hosts, libpng only in what the hosts share.
 #   tools/check_layers.sh [source folder, default src]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +27,11 @@ owner_of_system_header() {
   case $1 in
     SDL*) echo "host/sdl" ;;
     emscripten*) echo "host/web" ;;
+    # The X11 handler and the Windows parts of the SDL host, each in a file of its own there.
+    X11/*) echo "host/sdl" ;;
+    windows.h | shlobj.h | io.h) echo "host/sdl" ;;
+    # PNG files are written and read only by what every host shares.
+    png.h) echo "host" ;;
     *) echo "" ;;
   esac
 }

@@ -1,5 +1,4 @@
 // The game on an SDL window. The options only change how the window shows it.
-#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -30,10 +29,10 @@ int main(int argc, char** argv) {
   const flonk::ParsedOptions parsed = flonk::ParseOptions(args);
   switch (parsed.action) {
     case flonk::ParsedOptions::Action::Help:
-      std::fputs(flonk::UsageText().c_str(), stdout);
+      flonk::AnswerUser(flonk::UsageText());
       return 0;
     case flonk::ParsedOptions::Action::Version:
-      std::fputs("flonk " FLONK_VERSION "\n", stdout);
+      flonk::AnswerUser("flonk " FLONK_VERSION "\n");
       return 0;
     case flonk::ParsedOptions::Action::UsageError:
       flonk::TellUser(parsed.error + "\n" + flonk::UsageText());

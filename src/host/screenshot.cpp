@@ -36,18 +36,18 @@ std::string ScreenshotName(const std::tm& local) {
   return name.data();
 }
 
-std::string SaveScreenshot(const Pixels& frame, Aspect aspect, const std::filesystem::path& folder,
-                           const std::tm& local) {
+ScreenshotOutcome SaveScreenshot(const Pixels& frame, Aspect aspect,
+                                 const std::filesystem::path& folder, const std::tm& local) {
   const std::filesystem::path path = folder / ScreenshotName(local);
   const std::string error = WritePng(path.string(), WindowPicture(frame, aspect));
   if (!error.empty()) {
-    return "cannot save the screenshot " + path.string() + ": " + error;
+    return {"cannot save the screenshot " + path.string() + ": " + error, false};
   }
-  return "screenshot saved to " + path.string();
+  return {"screenshot saved to " + path.string(), true};
 }
 
-std::string SaveScreenshotNow(const Pixels& frame, Aspect aspect,
-                              const std::filesystem::path& folder) {
+ScreenshotOutcome SaveScreenshotNow(const Pixels& frame, Aspect aspect,
+                                    const std::filesystem::path& folder) {
   return SaveScreenshot(frame, aspect, folder, LocalTimeNow().calendar);
 }
 

@@ -20,13 +20,19 @@ RgbImage WindowPicture(const Pixels& frame, Aspect aspect);
 // flonk-YYYYMMDD-HHMMSS.png
 std::string ScreenshotName(const std::tm& local);
 
-// Writes the picture into `folder` and gives the one line for the user, without the program's
-// name: where it went, or why it could not be written.
-std::string SaveScreenshot(const Pixels& frame, Aspect aspect, const std::filesystem::path& folder,
-                           const std::tm& local);
+// What saving a screenshot came to: the one line for the user, without the program's name
+// (where it went, or why it could not be written), and whether it was written.
+struct ScreenshotOutcome {
+  std::string line;
+  bool saved = false;
+};
+
+// Writes the picture into `folder`.
+ScreenshotOutcome SaveScreenshot(const Pixels& frame, Aspect aspect,
+                                 const std::filesystem::path& folder, const std::tm& local);
 
 // SaveScreenshot at the local time now.
-std::string SaveScreenshotNow(const Pixels& frame, Aspect aspect,
-                              const std::filesystem::path& folder);
+ScreenshotOutcome SaveScreenshotNow(const Pixels& frame, Aspect aspect,
+                                    const std::filesystem::path& folder);
 
 }  // namespace flonk

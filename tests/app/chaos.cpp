@@ -168,7 +168,21 @@ class ChaosHost : public VirtualHost {
     CheckState();
   }
 
-  static std::size_t HeapInUse() { return mallinfo2().uordblks; }
+#ifdef _WIN32
+  // Windows's C runtime keeps no running total of its heap; it is walked instead.
+  static std::size_t HeapInUse() {
+    _HEAPINFO entry{};
+    std::size_t used = 0;
+    while (_heapwalk(&entry) == _HEAPOK) {
+      if (entry._useflag == _USEDENTRY) used += entry._size;
+    }
+    return used;
+  }
+#else
+  static std::size_t HeapInUse() {
+    return mallinfo2().uordblks;
+  }
+#endif
 
  private:
   static Micros StartOfDay(std::uint64_t seed) {
@@ -178,8 +192,12 @@ class ChaosHost : public VirtualHost {
     return std::chrono::hours(24 * days) + Micros(random() % 86'400'000'000);
   }
 
-  std::uint64_t Below(std::uint64_t n) { return random_() % n; }
-  bool OneIn(std::uint64_t n) { return Below(n) == 0; }
+  std::uint64_t Below(std::uint64_t n) {
+    return random_() % n;
+  }
+  bool OneIn(std::uint64_t n) {
+    return Below(n) == 0;
+  }
   double Uniform(double low, double high) {
     return low + (high - low) * static_cast<double>(random_() >> 11) / 9007199254740992.0;
   }

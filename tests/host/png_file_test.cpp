@@ -29,7 +29,7 @@ TEST_F(PngFileTest, WhatIsWrittenReadsBackTheSame) {
     for (std::size_t i = 0; i < image.bytes.size(); ++i) {
       image.bytes[i] = static_cast<std::uint8_t>(i * 37);
     }
-    const std::string path = folder / "picture.png";
+    const std::string path = (folder / "picture.png").string();
     ASSERT_EQ(WritePng(path, image), "");
     const RgbImage back = ReadPng(path, channels == 4);
     EXPECT_EQ(back.width, 7);
@@ -39,7 +39,7 @@ TEST_F(PngFileTest, WhatIsWrittenReadsBackTheSame) {
 }
 
 TEST_F(PngFileTest, AFolderThatIsNotThereSaysWhyAndLeavesNothing) {
-  const std::string path = folder / "missing" / "picture.png";
+  const std::string path = (folder / "missing" / "picture.png").string();
   const std::string error = WritePng(path, RgbImage(2, 2, 3));
   EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(path));

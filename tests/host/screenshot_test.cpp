@@ -70,9 +70,10 @@ TEST(ScreenshotName, IsTheLocalTimeToTheSecond) {
 TEST_F(ScreenshotTest, SavesThePictureAndSaysWhere) {
   Pixels frame{};
   for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = static_cast<std::uint8_t>(i % 251);
-  const std::string line = SaveScreenshot(frame, Aspect::Vga4x3, root, ShotTime());
+  const ScreenshotOutcome outcome = SaveScreenshot(frame, Aspect::Vga4x3, root, ShotTime());
   const fs::path path = root / "flonk-20261203-070509.png";
-  EXPECT_EQ(line, "screenshot saved to " + path.string());
+  EXPECT_EQ(outcome.line, "screenshot saved to " + path.string());
+  EXPECT_TRUE(outcome.saved);
   const RgbImage saved = ReadPng(path.string());
   EXPECT_EQ(saved.width, 1280);
   EXPECT_EQ(saved.height, 960);
@@ -85,7 +86,9 @@ TEST_F(ScreenshotTest, AFolderThatCannotBeWrittenGivesOneLineAndNoFile) {
   // A file where the folder should be stops even root.
   std::ofstream(root / "file") << "in the way";
   const fs::path folder = root / "file";
-  const std::string line = SaveScreenshot(Pixels{}, Aspect::Square, folder, ShotTime());
+  const ScreenshotOutcome outcome = SaveScreenshot(Pixels{}, Aspect::Square, folder, ShotTime());
+  const std::string& line = outcome.line;
+  EXPECT_FALSE(outcome.saved);
   EXPECT_EQ(line.rfind("cannot save the screenshot " +
                            (folder / "flonk-20261203-070509.png").string() + ": ",
                        0),

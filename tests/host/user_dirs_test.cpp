@@ -59,6 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName<UserDirsCase>);
 
 TEST(UserDirsFile, IsInTheConfigFolder) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: an absolute path of a Linux desktop has no drive on Windows";
+#endif
   EXPECT_EQ(UserDirsFile("", "/home/anna"), "/home/anna/.config/user-dirs.dirs");
   EXPECT_EQ(UserDirsFile("/etc/anna", "/home/anna"), "/etc/anna/user-dirs.dirs");
   EXPECT_EQ(UserDirsFile("relative", "/home/anna"), "/home/anna/.config/user-dirs.dirs")

@@ -9,17 +9,6 @@ source "$(dirname "$0")/desktop_lib.sh"
 start_x
 start_wm
 
-# The marker's cell, read until it is not blinked away.
-marker_cell() {
-  local cell
-  for _ in $(seq 40); do
-    cell=$(probe marker "$window")
-    [ "$cell" != none ] && { echo "$cell"; return; }
-    sleep 0.03
-  done
-  echo none
-}
-
 # Minimised at the menu and restored: the menu is back and still takes its keys.
 if start_game && go_to menu; then
   xdotool windowminimize --sync "$window"

@@ -44,6 +44,17 @@ expect_screen() {
   probe wait "$window" "$1" 30 || { fail "the window did not show the $1 screen"; return 1; }
 }
 
+# The marker's cell, read until it is not blinked away.
+marker_cell() {
+  local cell
+  for _ in $(seq 40); do
+    cell=$(probe marker "$window")
+    [ "$cell" != none ] && { echo "$cell"; return; }
+    sleep 0.03
+  done
+  echo none
+}
+
 keys() {
   xdotool windowfocus --sync "$window" 2>/dev/null
   xdotool key --delay 80 "$@"

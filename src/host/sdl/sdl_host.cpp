@@ -115,9 +115,11 @@ void SdlHost::Take(const SDL_Event& event) {
         case WindowKey::Fullscreen:
           ToggleFullscreen();
           break;
-        case WindowKey::Screenshot:
-          TellUser(SaveScreenshotNow(frame_, aspect_, PicturesFolder()));
+        case WindowKey::Screenshot: {
+          const ScreenshotOutcome shot = SaveScreenshotNow(frame_, aspect_, PicturesFolder());
+          TellUser(shot.line, shot.saved ? Urgency::Note : Urgency::Problem);
           break;
+        }
       }
       break;
     case SDL_WINDOWEVENT:

@@ -6,7 +6,9 @@
 
 #include "host/sdl/environment.h"
 #include "host/sdl/sdl_errors.h"
+#ifdef FLONK_X11
 #include "host/sdl/sdl_x11.h"
+#endif
 
 namespace flonk {
 
@@ -89,7 +91,14 @@ SdlVideo::SdlVideo() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   }
   SDL_SetHint(SDL_HINT_APP_NAME, kGameTitle);
+  // Windows: the window's pixels are the screen's on a scaled display. The manifest asks for it
+  // from the start; this is the same request (per monitor, v2 where there is one), made by SDL
+  // should the manifest have been lost. SDL_HINT_WINDOWS_DPI_SCALING is not the same: it
+  // would measure the window in points instead of pixels.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+#ifdef FLONK_X11
   IgnoreWakeupsOfDestroyedWindows();
+#endif
   const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // hints outlive SDL_Quit; the next start reads afresh
   if (!started) CannotOpenWindow(NoDisplayCause(env));

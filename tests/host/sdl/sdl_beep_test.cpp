@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include "environment.h"
+
 namespace flonk {
 namespace {
 
@@ -16,13 +18,18 @@ constexpr const char* kDriver = "alsa";
 class SdlBeeperWithoutDevice : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", kDriver, 1);
+#ifndef __linux__
+    GTEST_SKIP() << "Linux only: " << kDriver << " is Linux's sound system";
+#endif
+    SetEnvironment("SDL_AUDIODRIVER", kDriver);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) GTEST_SKIP() << kDriver << " is not at hand";
     const int devices = SDL_GetNumAudioDevices(0);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     if (devices != 0) GTEST_SKIP() << "this machine has sound: " << devices << " devices";
   }
-  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+  void TearDown() override {
+    UnsetEnvironment("SDL_AUDIODRIVER");
+  }
 };
 
 TEST_F(SdlBeeperWithoutDevice, BeepsSilentlyAndLetsTheSoundSystemGo) {

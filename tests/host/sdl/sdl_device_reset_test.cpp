@@ -9,6 +9,7 @@
 #include <string>
 
 #include "case_name.h"
+#include "environment.h"
 #include "host/sdl/sdl_host.h"
 #include "only_window.h"
 
@@ -79,11 +80,11 @@ struct ResetCase {
 class DeviceResetTest : public testing::TestWithParam<ResetCase> {
  protected:
   static void SetUpTestSuite() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("FLONK_PRESENT", "gpu", 1);
+    SetEnvironment("SDL_VIDEODRIVER", "dummy");
+    SetEnvironment("SDL_AUDIODRIVER", "dummy");
+    SetEnvironment("FLONK_PRESENT", "gpu");
   }
-  static void TearDownTestSuite() { unsetenv("FLONK_PRESENT"); }
+  static void TearDownTestSuite() { UnsetEnvironment("FLONK_PRESENT"); }
 
   // Shows `frame` and waits long enough for it to be presented.
   void ShowAndWait(const Pixels& frame) {

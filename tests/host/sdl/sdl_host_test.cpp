@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "environment.h"
 #include "only_window.h"
 #include "screen/bios_keys.h"
 
@@ -22,9 +23,9 @@ namespace {
 using namespace std::chrono_literals;
 
 void UseDriver(const char* driver) {
-  setenv("SDL_VIDEODRIVER", driver, 1);
+  SetEnvironment("SDL_VIDEODRIVER", driver);
   // Nothing of a real session may leak in: no beep device, no sound server.
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SetEnvironment("SDL_AUDIODRIVER", "dummy");
 }
 
 SDL_Event KeyDown(SDL_Keycode key, SDL_Scancode scan, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
@@ -237,6 +238,9 @@ struct ScreenshotHome {
 };
 
 TEST_F(SdlHostTest, F12SavesWhereTheDesktopKeepsPictures) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: Windows names its pictures folder itself";
+#endif
   namespace fs = std::filesystem;
   const ScreenshotHome cases[] = {
       {"a German desktop",
@@ -267,12 +271,12 @@ TEST_F(SdlHostTest, F12SavesWhereTheDesktopKeepsPictures) {
       std::ofstream(home / path) << text;
     }
     for (const char* folder : c.folders) fs::create_directories(home / folder);
-    setenv("HOME", home.c_str(), 1);
-    unsetenv("XDG_PICTURES_DIR");
+    SetEnvironment("HOME", home.string());
+    UnsetEnvironment("XDG_PICTURES_DIR");
     if (c.configHome != nullptr) {
-      setenv("XDG_CONFIG_HOME", (home / c.configHome).c_str(), 1);
+      SetEnvironment("XDG_CONFIG_HOME", (home / c.configHome).string());
     } else {
-      unsetenv("XDG_CONFIG_HOME");
+      UnsetEnvironment("XDG_CONFIG_HOME");
     }
     fs::current_path(home / "cwd");
 
@@ -289,15 +293,18 @@ TEST_F(SdlHostTest, F12SavesWhereTheDesktopKeepsPictures) {
     EXPECT_EQ(shots[0].parent_path(), home / c.expected) << told;
     fs::remove_all(home);
   }
-  setenv("HOME", realHome.c_str(), 1);
+  SetEnvironment("HOME", realHome);
 }
 
 TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
-  unsetenv("SDL_VIDEODRIVER");
-  unsetenv("WAYLAND_DISPLAY");
-  unsetenv("WAYLAND_SOCKET");
-  unsetenv("XDG_RUNTIME_DIR");
-  setenv("DISPLAY", ":987654", 1);
+#ifdef _WIN32
+  GTEST_SKIP() << "Linux only: Windows has its display whatever DISPLAY names";
+#endif
+  UnsetEnvironment("SDL_VIDEODRIVER");
+  UnsetEnvironment("WAYLAND_DISPLAY");
+  UnsetEnvironment("WAYLAND_SOCKET");
+  UnsetEnvironment("XDG_RUNTIME_DIR");
+  SetEnvironment("DISPLAY", ":987654");
   try {
     SdlErrors errors;
     SdlHost host{WindowOptions{}, errors};

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "environment.h"
 #include "host/sdl/sdl_renderer_presenter.h"
 #include "host/sdl/sdl_surface_presenter.h"
 #include "host/sdl/sdl_video.h"
@@ -24,14 +25,14 @@ TEST(AskedPresentPath, NamesOnlyTheTwoPaths) {
 
 struct DummyWindow {
   DummyWindow() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SetEnvironment("SDL_VIDEODRIVER", "dummy");
     video = std::make_unique<SdlVideo>();
     window = SDL_CreateWindow("presenter", 0, 0, 1001, 751, SDL_WINDOW_HIDDEN);
   }
   ~DummyWindow() {
     SDL_DestroyWindow(window);
     video.reset();
-    unsetenv("SDL_VIDEODRIVER");
+    UnsetEnvironment("SDL_VIDEODRIVER");
   }
   std::unique_ptr<SdlVideo> video;
   SDL_Window* window = nullptr;
@@ -96,10 +97,10 @@ TEST(SdlSurfacePresenter, FollowsTheWindowToANewSize) {
 
 TEST(MakePresenter, TheGpuPathWhenAskedFor) {
   DummyWindow dummy;
-  setenv("FLONK_PRESENT", "gpu", 1);
+  SetEnvironment("FLONK_PRESENT", "gpu");
   const auto presenter =
       MakePresenter(dummy.window, Aspect::Vga4x3, XrgbColours(VgaPalette()), dummy.errors);
-  unsetenv("FLONK_PRESENT");
+  UnsetEnvironment("FLONK_PRESENT");
   ASSERT_NE(dynamic_cast<SdlRendererPresenter*>(presenter.get()), nullptr);
   const Pixels frame = Pattern();
   EXPECT_TRUE(presenter->Present(frame));

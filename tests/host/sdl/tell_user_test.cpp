@@ -20,10 +20,18 @@ TEST(TellUser, WritesOneLineAfterTheProgramsName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    EXPECT_EQ(ToldText(c.message), c.told);
+    // Caught from the stream that was handed over, which on Windows needs no message box.
     testing::internal::CaptureStderr();
     TellUser(c.message);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), c.told);
   }
+}
+
+TEST(TellUser, AnswersOnStdout) {
+  testing::internal::CaptureStdout();
+  AnswerUser("flonk 1.2.3\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "flonk 1.2.3\n");
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The real flonk.exe under Wine, in a window on the Wine session's display (wine_session.sh),
+# as a player uses it: the window appears and shows the title picture as the Linux build does
+# at the same size; keys reach the game, Alt+Enter toggles fullscreen; F12 writes a PNG into
+# the Pictures folder; the close button and Alt+F4 end it with status 0; an invalid option
+# fails with status 2 and says why, on stderr or, where there is none, in a message box.
+#   tests/windows/window.sh path/to/flonk.exe path/to/linux/flonk
+set -u
+exe=$(realpath "${1:?usage: window.sh flonk.exe linux-flonk}")
+linux=$(realpath "${2:?usage: window.sh flonk.exe linux-flonk}")
+# The display is the Wine session's; the rest as in the Linux build's desktop tests.
+source "$(dirname "$0")/../window/desktop_lib.sh"
+pixels() { python3 "$here/window_pixels.py" "$@"; }
+
+# start GAME...: the game in an empty folder of its own, at twice the picture's size with
+# square pixels; sets game_pid and window once the window shows the intro.
+start() {
+  rm -rf "$work/cwd" && mkdir "$work/cwd"
+  (cd "$work/cwd" && exec "$@" "${game_options[@]}" 2>"$work/stderr") &
+  game_pid=$!
+  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+  [ -n "$window" ] || { fail "$*: no window titled '$title' appeared"; return 1; }
+  expect_screen intro
+}
+
+# The close button ends the game at once with status 0.
+close_window() {
+  probe close "$window"
+  wait_for_end "$1, then the close button" 5000
+  [ "$status" -eq 0 ] || fail "$1: the close button ended it with status $status"
+}
+
+# The title screen stands still until a key: the same picture from both builds.
+for build in linux windows; do
+  if [ $build = linux ]; then start env SDL_AUDIODRIVER=dummy "$linux"; else start wine "$exe"; fi ||
+    continue
+  keys Escape
+  expect_screen title
+  sleep 0.5
+  pixels dump "$window" "$work/$build.title" || fail "$build: cannot read the window"
+  close_window "$build"
+done
+if [ -f "$work/linux.title" ] && [ -f "$work/windows.title" ]; then
+  difference=$(pixels diff "$work/linux.title" "$work/windows.title")
+  case $difference in
+    0\ * | 1\ *) ;;
+    *) fail "the title under Wine differs from Linux's by $difference" ;;
+  esac
+fi
+
+# Keys: through the title and the menu to a game at level 9, where an arrow moves the marker
+# one cell; F12 on the way writes into the Pictures folder and nowhere else.
+pictures=$(find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 2 -name Pictures ! -path "*/Public/*" | head -n1)
+before=$(find -L "$pictures" -maxdepth 1 -name 'flonk-*.png' 2>/dev/null | sort)
+if start wine "$exe"; then
+  keys Escape
+  expect_screen title
+  # Alt+Enter: fullscreen and back. What the window manager is told is read, not the window's
+  # size: on two busy cores Wine now and then left its window at 640x400 while the window
+  # manager had it fullscreen, well after the switch.
+  fullscreen() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+  keys alt+Return
+  for _ in $(seq 100); do
+    fullscreen && break
+    sleep 0.1
+  done
+  fullscreen || fail "Alt+Enter: the window did not go fullscreen"
+  keys alt+Return
+  for _ in $(seq 100); do
+    ! fullscreen && [ "$(probe size "$window")" = "640 400" ] && break
+    sleep 0.1
+  done
+  fullscreen && fail "Alt+Enter again: the window is still fullscreen"
+  [ "$(probe size "$window")" = "640 400" ] || fail "Alt+Enter again: the window is not 640x400"
+  keys F12
+  sleep 1
+  shot=$(comm -13 <(echo "$before") <(find -L "$pictures" -maxdepth 1 -name 'flonk-*.png' | sort))
+  if [ "$(echo "$shot" | grep -c .)" -ne 1 ]; then
+    fail "F12 wrote '$shot' into $pictures; stderr: $(cat "$work/stderr")"
+  else
+    [ "$(identify -format '%wx%h' "$shot")" = 1280x800 ] || fail "the screenshot is not 1280x800"
+    grep -q '^flonk: screenshot saved to .*\\Pictures\\flonk-[0-9]\{8\}-[0-9]\{6\}\.png$' \
+      "$work/stderr" || fail "stderr after F12: $(cat "$work/stderr")"
+    rm -f "$shot"
+  fi
+  [ -z "$(ls -A "$work/cwd")" ] || fail "files written in the current folder: $(ls -A "$work/cwd")"
+  keys space
+  expect_screen letters
+  keys Escape
+  expect_screen menu
+  keys 1
+  expect_screen prompt
+  keys 9 Return
+  expect_screen game
+  sleep 1
+  from=$(marker_cell)
+  keys Right
+  sleep 0.5
+  to=$(marker_cell)
+  read -r column row <<<"$from"
+  [ "$to" = "$((column + 1)) $row" ] || fail "Right moved the marker from $from to $to"
+  keys alt+F4
+  wait_for_end "a game, then Alt+F4" 5000
+  [ "$status" -eq 0 ] || fail "Alt+F4 ended the game with status $status"
+fi
+
+# An invalid option: status 2 and the one line that says so, before the usage.
+(cd "$work" && wine "$exe" --bogus >"$work/stdout" 2>"$work/stderr")
+status=$?
+[ "$status" -eq 2 ] || fail "--bogus: status $status"
+[ "$(head -n1 "$work/stderr")" = "flonk: unknown option '--bogus'" ] ||
+  fail "--bogus: stderr was: $(cat "$work/stderr")"
+
+# Started with no output handed over, as from Explorer (Wine's start does that; a closed
+# Unix stream would not, as Wine hands over whatever file then has its number): the same
+# problem in a message box, which Enter closes; the status is still 2.
+(cd "$work" && exec wine start /wait /unix "$exe" --bogus) &
+game_pid=$!
+box=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+if [ -n "$box" ]; then
+  xdotool windowfocus --sync "$box" key Return
+  window=$box
+  wait_for_end "--bogus without output, then Enter on its message box" 5000
+  [ "$status" -eq 2 ] || fail "--bogus without output: status $status"
+else
+  fail "--bogus without output: no message box appeared"
+fi
+
+[ "$failures" -eq 0 ] && echo "PASS"
+exit $((failures > 0))

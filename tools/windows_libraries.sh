@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the libraries the Windows game links in statically, SDL2 and libpng, from Debian's own
+# source packages of the suite this machine runs, into PREFIX. Debian ships neither for MinGW;
+# zlib it does (libz-mingw-w64-dev). The sources come through a private apt configuration in
+# WORK, so the system's apt sources stay as they are. A library already in PREFIX is kept.
+#   tools/windows_libraries.sh WORK PREFIX JOBS
+set -euo pipefail
+work=$(realpath -m "${1:?usage: windows_libraries.sh WORK PREFIX JOBS}")
+prefix=$(realpath -m "${2:?}")
+jobs=${3:-2}
+here=$(cd "$(dirname "$0")/.." && pwd)
+toolchain=$here/cmake/mingw-w64-x86_64.cmake
+mingw=/usr/x86_64-w64-mingw32
+
+# The same mirror and suite as the system's binary packages, for the sources.
+apt_source() {
+  local apt=$work/apt
+  if [ ! -f "$apt/sources.list" ]; then
+    . /etc/os-release
+    local uri
+    uri=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' |
+      awk -v suite="$VERSION_CODENAME" '$2 == suite { print $1; exit }')
+    [ -n "$uri" ] || { echo "no apt source for $VERSION_CODENAME" >&2; exit 1; }
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
+    echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $VERSION_CODENAME main" \
+      >"$apt/sources.list.new"
+    mv "$apt/sources.list.new" "$apt/sources.list"
+  fi
+  local options=(-o "Dir::Etc::SourceList=$apt/sources.list" -o "Dir::Etc::SourceParts=$apt/sources.list.d"
+    -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache")
+  # As root, apt fetches as the user _apt, who may not enter a private folder.
+  [ "$(id -u)" -eq 0 ] && options+=(-o APT::Sandbox::User=root)
+  [ -n "$(ls "$apt/lists" | grep -v partial || true)" ] || apt-get "${options[@]}" update -qq
+  mkdir -p "$work/src"
+  (cd "$work/src" && apt-get "${options[@]}" source -qq "$1" >/dev/null)
+}
+
+# build NAME SOURCE_PACKAGE CMAKE_OPTIONS...: configures, builds and installs one library.
+build() {
+  local name=$1 package=$2
+  shift 2
+  [ -f "$prefix/.$name" ] && return 0
+  echo "-- $name for Windows, from Debian's source package $package"
+  rm -rf "$work/src"
+  apt_source "$package"
+  local source
+  source=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d | head -n1)
+  cmake -S "$source" -B "$work/build-$name" --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$work/$name.log"
+  cmake --build "$work/build-$name" -j"$jobs" >>"$work/$name.log"
+  cmake --install "$work/build-$name" >>"$work/$name.log"
+  # The licence goes into the zip with the game.
+  mkdir -p "$prefix/licences"
+  for file in LICENSE.txt LICENSE COPYING; do
+    [ -f "$source/$file" ] && cp "$source/$file" "$prefix/licences/$name.txt" && break
+  done
+  basename "$source" >"$prefix/.$name"
+  rm -rf "$work/build-$name" "$work/src"
+}
+
+build SDL2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+build libpng libpng1.6 -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
+  -DZLIB_LIBRARY="$mingw/lib/libz.a" -DZLIB_INCLUDE_DIR="$mingw/include"

@@ -72,8 +72,7 @@ void SdlHost::ReadRefreshPeriod() {
 // Events.
 
 std::optional<HostEvent> SdlHost::PollEvent() {
-  SDL_Event event;
-  while (events_.empty() && SDL_PollEvent(&event) != 0) Take(event);
+  TakeQueued();
   PresentIfDue();
   if (events_.empty()) return std::nullopt;
   const HostEvent next = events_.front();
@@ -91,14 +90,29 @@ void SdlHost::WaitUntil(Micros deadline) {
     const auto millis = std::min<std::int64_t>((wake - now).count() / 1000, INT_MAX);
     SDL_Event event;
     if (millis > 0) {
-      if (SDL_WaitEventTimeout(&event, static_cast<int>(millis)) != 0) Take(event);
-    } else if (SDL_PollEvent(&event) != 0) {
-      Take(event);
-    } else {
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(millis)) != 0) {
+        Take(event);
+        TakeQueued();
+      }
+    } else if (!TakeQueued()) {
       // Less than a millisecond to go: too short for SDL's timeout, so sleep it precisely.
       std::this_thread::sleep_until(origin_ + wake);
     }
   }
+}
+
+// Everything SDL has queued is taken before anything is drawn: a window event that asks for
+// the picture again may come just before a reset of the GPU that took the textures, and drawn
+// at once it would fail on them. (Under qemu the window's first events were still waiting when
+// a test's reset came.)
+bool SdlHost::TakeQueued() {
+  SDL_Event event;
+  bool took = false;
+  while (SDL_PollEvent(&event) != 0) {
+    Take(event);
+    took = true;
+  }
+  return took;
 }
 
 void SdlHost::Take(const SDL_Event& event) {
@@ -180,11 +194,12 @@ void SdlHost::PresentIfDue() {
   if (Presentable() && Elapsed() >= nextPresent_) Present();
 }
 
-// The window lost what it showed; it gets the current frame at once.
+// The window lost what it showed; it gets the current frame at once, once the events queued
+// with this one are taken.
 void SdlHost::Redraw() {
   presenter_->Invalidate();
   pending_ = true;
-  if (!hidden_) Present();
+  nextPresent_ = Micros{0};
 }
 
 void SdlHost::Present() {

@@ -43,6 +43,7 @@ class SdlHost final : public Host {
   void Beep() override { beeper_.Beep(); }
 
  private:
+  bool TakeQueued();
   void Take(const SDL_Event& event);
   void TakeWindowEvent(const SDL_Event& event);
   void ToggleFullscreen();

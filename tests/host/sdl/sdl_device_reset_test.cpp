@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "case_name.h"
 #include "environment.h"
@@ -72,10 +74,30 @@ std::uint32_t Xrgb(Rgb colour) {
   return static_cast<std::uint32_t>(colour.r << 16 | colour.g << 8 | colour.b);
 }
 
+SDL_Event WindowEvent(Uint8 what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = what;
+  return event;
+}
+
+SDL_Event OfType(Uint32 type) {
+  SDL_Event event{};
+  event.type = type;
+  return event;
+}
+
+// What SDL's queue holds when the driver has reset: the reset, and in some cases events that
+// ask for the picture again queued before it (as under qemu, where the window's own events
+// from its creation were still waiting when the reset came).
 struct ResetCase {
   std::string name;
-  SDL_EventType event;
+  std::vector<SDL_Event> events;
 };
+
+void PrintTo(const ResetCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class DeviceResetTest : public testing::TestWithParam<ResetCase> {
  protected:
@@ -100,12 +122,12 @@ TEST_P(DeviceResetTest, TheTexturesAreMadeAgainAndTheFrameShown) {
   SDL_Window* window = OnlyWindow();
   ASSERT_NE(SDL_GetRenderer(window), nullptr) << "the renderer's path";
   ShowAndWait(Pixels{});
+  // Whatever the window's creation left in the queue is taken before the reset.
+  EXPECT_FALSE(host.PollEvent().has_value());
 
   testing::internal::CaptureStderr();
   ++resets;
-  SDL_Event event{};
-  event.type = GetParam().event;
-  SDL_PushEvent(&event);
+  for (SDL_Event event : GetParam().events) SDL_PushEvent(&event);
   EXPECT_FALSE(host.PollEvent().has_value()) << "the game does not hear of it";
   Pixels yellow{};
   yellow.fill(14);
@@ -114,10 +136,33 @@ TEST_P(DeviceResetTest, TheTexturesAreMadeAgainAndTheFrameShown) {
   EXPECT_EQ(MiddleColour(window), Xrgb(VgaPalette()[14]));
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, DeviceResetTest,
-                         testing::Values(ResetCase{"DeviceReset", SDL_RENDER_DEVICE_RESET},
-                                         ResetCase{"TargetsReset", SDL_RENDER_TARGETS_RESET}),
-                         CaseName<ResetCase>);
+// The same through a wait, which SDL wakes at the first event queued.
+TEST_P(DeviceResetTest, AWaitTakesTheResetBeforeItDraws) {
+  ShowAndWait(Pixels{});
+  EXPECT_FALSE(host.PollEvent().has_value());
+
+  testing::internal::CaptureStderr();
+  ++resets;
+  for (SDL_Event event : GetParam().events) SDL_PushEvent(&event);
+  host.WaitUntil(host.Elapsed() + 50ms);
+  Pixels yellow{};
+  yellow.fill(14);
+  ShowAndWait(yellow);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(MiddleColour(OnlyWindow()), Xrgb(VgaPalette()[14]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, DeviceResetTest,
+    testing::Values(
+        ResetCase{"DeviceReset", {OfType(SDL_RENDER_DEVICE_RESET)}},
+        ResetCase{"TargetsReset", {OfType(SDL_RENDER_TARGETS_RESET)}},
+        ResetCase{"DeviceResetAfterExposure",
+                  {WindowEvent(SDL_WINDOWEVENT_SHOWN), WindowEvent(SDL_WINDOWEVENT_EXPOSED),
+                   OfType(SDL_RENDER_DEVICE_RESET)}},
+        ResetCase{"TargetsResetAfterResize",
+                  {WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED), OfType(SDL_RENDER_TARGETS_RESET)}}),
+    CaseName<ResetCase>);
 
 }  // namespace
 }  // namespace flonk

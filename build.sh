@@ -76,14 +76,7 @@ case $mode in
   windows|windows-test)
     # What CMake cannot do: SDL2 and libpng for Windows from Debian's source packages, once.
     tools/windows_libraries.sh build-windows/libs-work build-windows/libs "$CMAKE_BUILD_PARALLEL_LEVEL"
-    if [ "$mode" = windows ]; then
-      cmake --workflow --preset windows
-    else
-      # The suites run under Wine, in a session of its own with an X display.
-      cmake --preset windows-test >/dev/null
-      cmake --build --preset windows-test
-      tests/windows/wine_session.sh build-windows ctest --preset windows-test
-    fi
+    cmake --workflow --preset "$mode"
     echo "the game: build-windows/flonk.exe; the zip: $(ls build-windows/flonk-*-windows-x64.zip)"
     ;;
   *)

@@ -6,15 +6,7 @@ set -euo pipefail
 deb=$(realpath "$1")
 apt=(apt-get -o DPkg::Lock::Timeout=600 -y -qq)
 export DEBIAN_FRONTEND=noninteractive
-command -v lintian >/dev/null || "${apt[@]}" install --no-install-recommends lintian >/dev/null
-
-# Errors fail; the warnings and notes that remain are printed for the log.
-report=$(lintian --display-info "$deb" 2>&1 | grep -v 'running with root privileges' || true)
-[ -z "$report" ] || echo "$report"
-if grep -q '^E:' <<<"$report"; then
-  echo "FAIL: lintian reports errors" >&2
-  exit 1
-fi
+bash "$(dirname "$0")/lintian_clean.sh" "$deb"
 
 "${apt[@]}" install "$deb" >/dev/null
 files=$(dpkg-query -L flonk)

@@ -11,6 +11,8 @@
 #   ./build.sh web-test                 build the page and the tests for it and run them
 #   ./build.sh windows                  cross-build build-windows/flonk.exe and the zip of it
 #   ./build.sh windows-test             the same with the tests, run under Wine on Xvfb
+#   ./build.sh arm64                    cross-build build/flonk_<version>_arm64.deb
+#   ./build.sh arm64-test               the ARM build with its tests, run under qemu-user
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-play}
@@ -19,6 +21,8 @@ mode=${1:-play}
 # What each build needs from Debian, beyond a compiler and CMake.
 game=(libsdl2-dev libpng-dev pkg-config)
 window=(xvfb xauth xdotool openbox x11-utils imagemagick python3)
+# Debian's cross compiler for 64-bit ARM and the ARM builds of the libraries, by multiarch.
+arm64=(crossbuild-essential-arm64 pkgconf:arm64 libsdl2-dev:arm64 libpng-dev:arm64)
 declare -A needs=(
   [play]="${game[*]}"
   [test]="${game[*]} libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
@@ -34,6 +38,11 @@ declare -A needs=(
   [windows]="${game[*]} g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev"
   [windows-test]="${game[*]} g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev
                   googletest wine wine64 ${window[*]}"
+  # The icons are drawn by a native build of the icon maker, as for the page.
+  [arm64]="libpng-dev ${arm64[*]} dpkg-dev file"
+  # The native game is the picture the emulated one is compared with.
+  [arm64-test]="${game[*]} ${arm64[*]} libgtest-dev:arm64 libgmock-dev:arm64 qemu-user-static
+                dpkg-dev file lintian desktop-file-utils appstream man-db ${window[*]}"
 )
 needs[sanitize]=${needs[test]}
 if [ -z "${needs[$mode]+set}" ]; then
@@ -50,6 +59,11 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
+  # A package of another architecture (libsdl2-dev:arm64) needs that architecture in dpkg first.
+  for p in "${missing[@]}"; do
+    [[ $p == *:* ]] || continue
+    dpkg --print-foreign-architectures | grep -qx "${p#*:}" || $sudo dpkg --add-architecture "${p#*:}"
+  done
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi

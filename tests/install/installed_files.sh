@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, lists what went where and checks each file with
-# the desktop's own validators.
-#   installed_files.sh BUILD_FOLDER
+# the desktop's own validators; a cross build's game answers --version under its emulator.
+#   installed_files.sh BUILD_FOLDER [EMULATOR...]
 set -euo pipefail
 build=$1
 id=io.github.flonkzurquapp.flonk
@@ -49,6 +49,6 @@ done
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/flonk.6.gz" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man --warnings: $warnings"
-version=$("$prefix/games/flonk" --version)
+version=$("${@:2}" "$prefix/games/flonk" --version)
 [ "$version" = "flonk $FLONK_VERSION" ] || fail "--version printed '$version'"
 exit $status

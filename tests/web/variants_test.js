@@ -21,7 +21,8 @@ function pictureDigest(page, skip) {
       data.fill(0, row(skip.top), row(skip.bottom + 1));
     }
     const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', data));
-    return width + 'x' + height + ' ' + [...digest].map((b) => b.toString(16)).join('');
+    const hex = [...digest].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+    return width + 'x' + height + ' ' + hex;
   })()`);
 }
 

@@ -89,7 +89,10 @@ async function catchTheCircle(page, press) {
   let marker = null, circle = null;
   for (;;) {
     const frame = await page.frame();
-    if (!gridComplete(frame) && frame.count(kColour.brightRed) > 0) return frame;
+    // The grid gone, no key more: each would hold back the victory screen's Esc by a pass.
+    if (!gridComplete(frame)) {
+      return frameWhere(page, 'the victory', (f) => f.count(kColour.brightRed) > 0);
+    }
     if (Date.now() > end) throw new Error('the circle was never caught');
     marker = frame.centre(kColour.yellow) || marker;
     circle = frame.centre(kColour.red) || circle;

@@ -310,8 +310,11 @@ TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
     SdlHost host{WindowOptions{}, errors};
     FAIL() << "a window without a display";
   } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(),
-                 "cannot open a window: no display could be reached (DISPLAY=:987654)");
+    // SDL's reason may follow, which names the drivers this SDL has.
+    const std::string told = error.what();
+    EXPECT_TRUE(
+        told.starts_with("cannot open a window: no display could be reached (DISPLAY=:987654)"))
+        << told;
   }
 }
 

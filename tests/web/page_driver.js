@@ -2,7 +2,8 @@
 // localhost, keys pressed and fingers put down through the browser's own input, the picture read
 // from the canvas. This file holds what every engine shares and the page in headless Chromium,
 // driven through the DevTools protocol over a pipe with node's own modules; another engine is a
-// class of its own file with the same interface.
+// class of its own file with the same interface, and a line in the table of `openPage`
+// (steps.js), by which the tests open the page in the engine they are given.
 //
 // A page, in any engine, has:
 //   engine, version, touches  the engine's name ('chromium'), its version, and how a finger
@@ -35,7 +36,8 @@
 //   resize(width, height) the viewport in CSS pixels; a phone turns to the orientation it gives
 //   frame()               the picture on the canvas as a Frame: each of the game's 320x200
 //                         pixels, sampled in its middle, as 0xRRGGBB
-//   errors()              the uncaught exceptions of the page's scripts since open, as texts
+//   errors()              the uncaught exceptions of the page's scripts since open, as texts,
+//                         or a promise of them
 //   screenshot(file, scale)  the viewport as a PNG file, in device pixels times scale (1)
 //   close()               the browser ended, the server closed, nothing left behind
 // A box is {left, top, right, bottom, x, y} in CSS pixels of the viewport, x and y its middle.

@@ -96,7 +96,7 @@ const kWalk = [
     },
   },
   {
-    id: 'flood', says: (input) => `${kFlood} times ${input.name('5')} at once beep, no crash`,
+    id: 'flood', says: (input) => `${input.name('5')} ${kFlood} times at once beeps, no crash`,
     run: async (page, input) => {
       await input.flood(page, '5', kFlood);
       await page.until('Module.flonk.beeps > 0', 5000);

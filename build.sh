@@ -32,6 +32,8 @@ case $mode in
     packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev)
     [ "$mode" = windows-test ] &&
       packages+=(googletest wine wine64 xvfb xauth xdotool openbox x11-utils imagemagick python3)
+    # The zip is packed by tools/zip_folder.py.
+    packages+=(python3)
     ;;
 esac
 missing=()
@@ -85,6 +87,7 @@ case $mode in
     # The page's script is linked into the program; a slip in it would show only in a browser.
     find src -name '*.js' | sort | xargs -n1 node --check
     echo "script: parses"
+    echo "version: $(tools/check_version.sh) in CMakeLists.txt, dist/changelog and NEWS"
     ;;
   package)
     # Debian's hardening flags, in a build of its own so that the test build keeps its flags.

@@ -10,6 +10,8 @@
 #   ./build.sh web-test                 build the page and the tests for it and run them
 #   ./build.sh windows                  cross-build build-windows/flonk.exe and the zip of it
 #   ./build.sh windows-test             the same with the tests, run under Wine on Xvfb
+#   ./build.sh release                  every download of this commit in build/release/
+#   ./build.sh release-test             the same, its tests, and a second build to compare
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-play}
@@ -35,6 +37,10 @@ case $mode in
     # The zip is packed by tools/zip_folder.py.
     packages+=(python3)
     ;;
+  # Each build installs what it needs itself; the release's time is the last commit's. The
+  # tests play the page in Chromium, run lintian, and build in a locale of their own.
+  release) packages=(git) ;;
+  release-test) packages=(git chromium lintian locales) ;;
 esac
 missing=()
 for p in "${packages[@]}"; do
@@ -47,7 +53,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
+jobs=${FLONK_JOBS:-$(nproc)}
 case $mode in
   play)
     cmake -S . -B build -DFLONK_TESTS=OFF -DFLONK_BENCH=OFF >/dev/null
@@ -135,8 +141,41 @@ case $mode in
         ctest --test-dir build-windows --output-on-failure -j"$jobs"
     fi
     ;;
+  release|release-test)
+    # The same bytes from every build of a commit, wherever and whenever it is made: the time
+    # in the packages and zips is the last commit's, and the modes of what is packed are those
+    # of a 022 umask, whatever the builder's. Each part starts from nothing, so that nothing of
+    # an earlier build with other settings comes along; the Windows libraries alone are kept,
+    # built the same way whatever the folder (tools/windows_libraries.sh).
+    version=$(tools/check_version.sh)
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    export SOURCE_DATE_EPOCH
+    umask 022
+    rm -rf build-package build-web
+    find build-windows -mindepth 1 -maxdepth 1 ! -name libs ! -name libs-work ! -name wine \
+      -exec rm -rf {} + 2>/dev/null || true
+    ./build.sh package
+    ./build.sh windows
+    ./build.sh web
+    export NODE_PATH=/usr/share/nodejs
+    cmake --build build-web --target flonk_web_zip flonk_single_page -j"$jobs"
+    out=build/release
+    rm -rf "$out"
+    mkdir -p "$out"
+    # In this order in SHA256SUMS: a glob's order would be the locale's.
+    downloads=("build/flonk_${version}_amd64.deb" "build/flonk-$version-windows-x64.zip"
+      "build-web/flonk-$version-web.zip" "build-web/flonk-$version.html")
+    cp "${downloads[@]}" "$out/"
+    (cd "$out" && sha256sum -- "${downloads[@]##*/}" >SHA256SUMS)
+    echo "the release: $out/"
+    (cd "$out" && ls -l)
+    if [ "$mode" = release-test ]; then
+      tests/release/release_test.sh "$out"
+      tests/release/reproducible.sh "$out"
+    fi
+    ;;
   *)
-    echo "usage: ./build.sh [play|test|sanitize|lint|fuzz|package|web|web-test|windows|windows-test]" >&2
+    echo "usage: ./build.sh [play|test|sanitize|lint|fuzz|package|web|web-test|windows|windows-test|release|release-test]" >&2
     exit 2
     ;;
 esac

@@ -1,11 +1,13 @@
-// The page in headless Chromium, served from a folder on localhost and driven through the
-// DevTools protocol over a pipe: no npm package, only node's own modules.
+// The page in headless Chromium, served from a folder on localhost or opened from a file on
+// the disk, and driven through the DevTools protocol over a pipe: no npm package, only node's
+// own modules.
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const url = require('url');
 
 const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
 
@@ -52,12 +54,14 @@ function keyEvent(key) {
 }
 
 class Page {
-  // Starts the browser on the folder's page with a viewport of width x height, as a desktop
-  // browser or, with `phone`, as a phone with a touch screen and three device pixels to a CSS
-  // pixel; `before` is a script that runs in the page before the page's own.
-  static async open(folder, {width = 960, height = 720, phone = false, before = null} = {}) {
+  // Starts the browser on the page of `where`, a folder served on localhost or an HTML file
+  // opened from the disk as a player opens a download, with a viewport of width x height, as a
+  // desktop browser or, with `phone`, as a phone with a touch screen and three device pixels to
+  // a CSS pixel; `before` is a script that runs in the page before the page's own.
+  static async open(where, {width = 960, height = 720, phone = false, before = null} = {}) {
     const page = new Page();
-    page.server = await serve(folder);
+    const file = fs.statSync(where).isFile();
+    page.server = file ? null : await serve(where);
     page.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-chromium-'));
     const flags = [
       '--headless', '--disable-gpu', '--disable-background-networking',
@@ -97,14 +101,19 @@ class Page {
     page.phone = phone;
     await page.resize(width, height);
     if (phone) await page.command('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
-    page.origin = `http://127.0.0.1:${page.server.address().port}`;
+    page.origin = file ? null : `http://127.0.0.1:${page.server.address().port}`;
     if (before) {
       await page.command('Page.enable');
       await page.command('Page.addScriptToEvaluateOnNewDocument', {source: before});
     }
-    await page.command('Browser.grantPermissions',
-                       {origin: page.origin, permissions: ['wakeLockScreen']});
-    await page.command('Page.navigate', {url: page.origin + '/index.html'});
+    // A page from a file has no origin to grant anything to.
+    if (!file) {
+      await page.command('Browser.grantPermissions',
+                         {origin: page.origin, permissions: ['wakeLockScreen']});
+    }
+    await page.command('Page.navigate', {
+      url: file ? url.pathToFileURL(path.resolve(where)).href : page.origin + '/index.html',
+    });
     await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
     return page;
   }
@@ -280,7 +289,7 @@ class Page {
         await exited;
       }
     }
-    this.server.close();
+    if (this.server) this.server.close();
     fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 5});
   }
 }

@@ -22,26 +22,14 @@ if(FLONK_TESTS)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()
 
-# The icons are drawn by the tools of a native build inside this one, from the same pictures
-# as the desktop's.
-include(ExternalProject)
-ExternalProject_Add(flonk_native_tools
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}
-  BINARY_DIR ${CMAKE_BINARY_DIR}/native
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DFLONK_GAME=OFF -DFLONK_TESTS=OFF -DFLONK_BENCH=OFF
-             -DFLONK_TOOLS=ON
-  BUILD_COMMAND ${CMAKE_COMMAND} --build . --target make_icons
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/native/tools/make_icons)
+# The icons, from the same pictures as the desktop's.
 set(FLONK_WEB_ICONS icons/32x32.png icons/192x192.png icons/512x512.png
                     icons/maskable-512x512.png)
 list(TRANSFORM FLONK_WEB_ICONS PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE icon_paths)
 add_custom_command(OUTPUT ${icon_paths}
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
-                   COMMAND ${CMAKE_BINARY_DIR}/native/tools/make_icons ${CMAKE_BINARY_DIR}/icons
-                           32 192 512 --maskable 512
-                   DEPENDS flonk_native_tools)
+                   COMMAND ${FLONK_MAKE_ICONS} ${CMAKE_BINARY_DIR}/icons 32 192 512 --maskable 512
+                   DEPENDS ${FLONK_MAKE_ICONS_TARGET})
 add_custom_target(flonk_web_icons DEPENDS ${icon_paths})
 
 # How the program is linked for a page; Asyncify lets a wait return to the browser and come

@@ -8,7 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 first=$(realpath "${1:?usage: reproducible.sh build/release}")
-if [ -n "$(git status --porcelain)" ]; then
+# Files git does not know are left to the comparison: one that changes the build makes the
+# two releases differ.
+if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
   echo "the tree has changes that are not committed: build/release is not of one commit" >&2
   exit 2
 fi

@@ -63,11 +63,13 @@ onPage(args, {width: 390, height: 844, phone: true}, async (page) => {
                                                                     '<!-- the next build --></body>'));
     const worker = fs.readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
     const files = JSON.parse(worker.match(/const kFiles = (\[.*\]);/)[1].replace(/'/g, '"'));
+    // The release, then the hash of the files.
+    const version = (text) => text.match(/const kVersion = '([\w.-]+)'/)[1];
+    const release = version(worker).replace(/-\w+$/, '');
     childProcess.execFileSync('cmake', [
-      `-DFOLDER=${build}`, `-DFILES=${files.join('|')}`,
+      `-DFOLDER=${build}`, `-DFILES=${files.join('|')}`, `-DRELEASE=${release}`,
       `-DTEMPLATE=${path.join(__dirname, '../../web/service-worker.js')}`,
       '-P', path.join(__dirname, '../../cmake/web_version.cmake')]);
-    const version = (text) => text.match(/const kVersion = '(\w+)'/)[1];
     const next = version(fs.readFileSync(path.join(build, 'service-worker.js'), 'utf8'));
     assert.notStrictEqual(next, version(worker), 'a changed file left the version as it was');
     page.server = await serve(build, Number(new URL(page.origin).port));

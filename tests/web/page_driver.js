@@ -10,8 +10,10 @@
 //                         reaches the page: the browser's touch emulation, which makes touch and
 //                         pointer events as a touch screen would, or pointer events made by a
 //                         script in the page
-//   static open(folder, {width, height, phone, before})
-//                         the browser started on the folder's index.html with a viewport of
+//   static open(where, {width, height, phone, before})
+//                         the browser started on the index.html of the folder `where`, served
+//                         on localhost, or on the HTML file `where` opened from the disk (no
+//                         `origin` then), with a viewport of
 //                         width x height CSS pixels (960x720), as a desktop browser or, with
 //                         `phone`, a phone with a touch screen and three device pixels to a CSS
 //                         pixel; `before` is a script run before the page's own at every load.
@@ -47,6 +49,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const url = require('url');
 
 const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
 
@@ -95,11 +98,12 @@ function keyEvent(key) {
 }
 
 class ChromiumPage {
-  static async open(folder, {width = 960, height = 720, phone = false, before = null} = {}) {
+  static async open(where, {width = 960, height = 720, phone = false, before = null} = {}) {
     const page = new ChromiumPage();
     page.engine = 'chromium';
     page.touches = 'touch emulation (DevTools Input.dispatchTouchEvent)';
-    page.server = await serve(folder);
+    const file = fs.statSync(where).isFile();
+    page.server = file ? null : await serve(where);
     page.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-chromium-'));
     const flags = [
       '--headless', '--disable-gpu', '--disable-background-networking',
@@ -144,14 +148,19 @@ class ChromiumPage {
     page.phone = phone;
     await page.resize(width, height);
     if (phone) await page.command('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
-    page.origin = `http://127.0.0.1:${page.server.address().port}`;
+    page.origin = file ? null : `http://127.0.0.1:${page.server.address().port}`;
     if (before) {
       await page.command('Page.enable');
       await page.command('Page.addScriptToEvaluateOnNewDocument', {source: before});
     }
-    await page.command('Browser.grantPermissions',
-                       {origin: page.origin, permissions: ['wakeLockScreen']});
-    await page.command('Page.navigate', {url: page.origin + '/index.html'});
+    // A page from a file has no origin to grant anything to.
+    if (!file) {
+      await page.command('Browser.grantPermissions',
+                         {origin: page.origin, permissions: ['wakeLockScreen']});
+    }
+    await page.command('Page.navigate', {
+      url: file ? url.pathToFileURL(path.resolve(where)).href : page.origin + '/index.html',
+    });
     await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
     return page;
   }
@@ -323,7 +332,7 @@ class ChromiumPage {
         await exited;
       }
     }
-    this.server.close();
+    if (this.server) this.server.close();
     fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 5});
   }
 }

@@ -8,41 +8,24 @@ set -u
 native=${1:?usage: emulated_window.sh NATIVE_GAME EMULATOR... GAME}
 shift
 emulated=("$@")
-[ ${#emulated[@]} -ge 2 ] || { echo "usage: emulated_window.sh NATIVE_GAME EMULATOR... GAME" >&2; exit 2; }
+[ ${#emulated[@]} -ge 2 ] ||
+  { echo "usage: emulated_window.sh NATIVE_GAME EMULATOR... GAME" >&2; exit 2; }
 source "$(dirname "$0")/desktop_lib.sh"
 pixels() { python3 "$here/window_pixels.py" "$@"; }
 start_x
 # Nothing of a real session may leak in: no sound server.
 export SDL_AUDIODRIVER=dummy
 
-# start COMMAND...: the game at twice the picture's size with square pixels; sets game_pid and
-# window once the window shows the intro.
-start() {
-  env --default-signal=INT "$@" "${game_options[@]}" 2>"$work/stderr" &
-  game_pid=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
-  [ -n "$window" ] || { fail "$*: no window titled '$title' appeared: $(cat "$work/stderr")"; return 1; }
-  expect_screen intro
-}
-
-# The close button ends the game at once with status 0 and nothing on stderr.
-close_window() {
-  probe close "$window"
-  wait_for_end "$1, then the close button" 5000
-  [ "$status" -eq 0 ] || fail "$1: the close button ended it with status $status"
-  [ -s "$work/stderr" ] && fail "$1: stderr: $(cat "$work/stderr")"
-  return 0
-}
-
 # The title screen stands still until a key: the same picture from both builds. Esc on the
 # intro is the first key the emulated game is given.
 for build in native emulated; do
-  if [ $build = native ]; then start "$native"; else start "${emulated[@]}"; fi || continue
+  if [ $build = native ]; then start_game "$native"; else start_game "${emulated[@]}"; fi ||
+    continue
   keys Escape
   expect_screen title || continue
   sleep 0.5
   pixels dump "$window" "$work/$build.title" || fail "$build: cannot read the window"
-  [ $build = native ] && close_window "the native game"
+  [ $build = native ] && close_and_expect_clean_end "the native game"
 done
 if [ -f "$work/native.title" ] && [ -f "$work/emulated.title" ]; then
   difference=$(pixels diff "$work/native.title" "$work/emulated.title")
@@ -73,7 +56,7 @@ if [ -n "$game_pid" ]; then
     [ $arrow = Down ] && wanted="$column $((row + 1))"
     [ "$to" = "$wanted" ] || fail "$arrow moved the marker from $from to $to"
   done
-  close_window "the emulated game"
+  close_and_expect_clean_end "the emulated game"
 fi
 
 [ "$failures" -eq 0 ] && echo "PASS"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # What the game's command line prints, and its exit statuses, without opening a window.
-#   tests/window/command_line.sh path/to/flonk
+#   tests/window/command_line.sh path/to/flonk   (or a command that starts it)
 set -u
-game=${1:?usage: command_line.sh path/to/flonk}
+[ $# -gt 0 ] || { echo "usage: command_line.sh path/to/flonk" >&2; exit 2; }
+game=("$@")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -14,7 +15,7 @@ run() {
   shift 3
   # No display, so that a mistake that starts the game fails instead of opening a window.
   env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER \
-    "$game" "$@" >"$work/stdout" 2>"$work/stderr"
+    "${game[@]}" "$@" >"$work/stdout" 2>"$work/stderr"
   local status=$? other=stdout
   [ "$stream" = stdout ] && other=stderr
   if [ "$status" -ne "$expected" ] || ! grep -q -- "$pattern" "$work/$stream" ||

@@ -112,15 +112,16 @@ case $mode in
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     export SOURCE_DATE_EPOCH
     umask 022
-    rm -rf build-package build-web
+    rm -rf build-package build-arm64 build-web
     find build-windows -mindepth 1 -maxdepth 1 ! -name libs ! -name libs-work ! -name wine \
       -exec rm -rf {} + 2>/dev/null || true
-    for part in package windows web; do ./build.sh "$part"; done
+    for part in package arm64 windows web; do ./build.sh "$part"; done
     out=build/release
     rm -rf "$out"
     mkdir -p "$out"
     # In this order in SHA256SUMS: a glob's order would be the locale's.
-    downloads=("build/flonk_${version}_amd64.deb" "build-windows/flonk-$version-windows-x64.zip"
+    downloads=("build/flonk_${version}_amd64.deb" "build/flonk_${version}_arm64.deb"
+      "build-windows/flonk-$version-windows-x64.zip"
       "build-web/flonk-$version-web.zip" "build-web/flonk-$version.html")
     cp "${downloads[@]}" "$out/"
     (cd "$out" && sha256sum -- "${downloads[@]##*/}" >SHA256SUMS)

@@ -18,6 +18,7 @@ void flonk_set_layout(int x, int y, int width, int height, int sx, int sy);
 void flonk_paint(const void* rects, int count);
 void flonk_sleep(double millis);
 void flonk_beep();
+void flonk_ticked();
 double flonk_time_of_day_millis();
 void flonk_show_ended(int status);
 }
@@ -114,6 +115,10 @@ void WebHost::Paint() {
 
 void WebHost::Beep() {
   flonk_beep();
+}
+
+void WebHost::TickWaitBegins() {
+  flonk_ticked();
 }
 
 void WebHost::RepeatHeldKey() {

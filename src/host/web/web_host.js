@@ -6,9 +6,10 @@ mergeInto(LibraryManager.library, {
     var page = Module.flonk = {
       host: host, image: image, wake: null, timer: 0, audio: null, tones: 0,
       width: 0, height: 0,
-      // For the tests and the measurements: beeps asked for, frames painted, the status the
-      // program ended with, and the milliseconds the program ran between its sleeps.
-      beeps: 0, paints: 0, ended: null, busy: 0, resumed: performance.now(),
+      // The program's waits for its clock's next tick, which the page counts as the picture
+      // moving; and for the tests and the measurements: beeps asked for, frames painted, the
+      // status the program ended with, and the milliseconds the program ran between its sleeps.
+      ticks: 0, beeps: 0, paints: 0, ended: null, busy: 0, resumed: performance.now(),
       canvas: document.getElementById('screen'),
     };
     // Drawn through an offscreen canvas, whose frames go to the screen without a frame of the
@@ -172,6 +173,10 @@ mergeInto(LibraryManager.library, {
       });
       page.resumed = performance.now();
     });
+  },
+
+  flonk_ticked: function() {
+    Module.flonk.ticks++;
   },
 
   flonk_beep: function() {

@@ -110,7 +110,7 @@
   // clock's tick. The browser drops the lock of a hidden page by itself, so it is asked for
   // again when the page is back.
   const kStillMillis = 4000;
-  const awake = {lock: null, asking: false, moving: false, ticks: 0};
+  const awake = {lock: null, asking: false, refused: false, moving: false, ticks: 0};
   function look(assumeMoving = false) {
     const page = window.Module && Module.flonk;
     const ticks = page ? page.ticks : 0;
@@ -129,14 +129,29 @@
     awake.asking = true;
     navigator.wakeLock.request('screen').then(function(lock) {
       awake.lock = lock;
+      awake.refused = false;
       lock.addEventListener('release', function() {
         if (awake.lock === lock) awake.lock = null;
       });
-    }).catch(function() {}).finally(function() { awake.asking = false; });
+    }).catch(function() { awake.refused = true; }).finally(function() { awake.asking = false; });
   }
   setInterval(function() {
     if (!document.hidden) look();
   }, kStillMillis);
+
+  // Some browsers grant what needs the user's consent only in the handler of a key or a touch
+  // (Esc is none): WebKit refuses the wake lock before the first, Safari on iOS lets an audio
+  // context sound only once it was resumed in one. A refused lock is asked for again at the
+  // next such event, not at the next look, seconds later. A mouse button consents as it goes
+  // down, a finger as it is lifted.
+  function gesture() {
+    if (awake.refused) keepAwake();
+    const page = window.Module && Module.flonk;
+    if (page && page.allowSound) page.allowSound();
+  }
+  for (const name of ['keydown', 'pointerdown', 'pointerup', 'touchend']) {
+    window.addEventListener(name, gesture, true);
+  }
 
   // The page's files kept for playing offline; where service workers are not to be had (a page
   // opened from a file, or over plain HTTP from elsewhere than this machine) it plays as before.

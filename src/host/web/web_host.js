@@ -4,8 +4,8 @@
 mergeInto(LibraryManager.library, {
   flonk_install: function(host, key, code, image) {
     var page = Module.flonk = {
-      host: host, image: image, wake: null, timer: 0, audio: null, tones: 0,
-      width: 0, height: 0,
+      host: host, image: image, wake: null, timer: 0, audio: null, allowed: false, tones: 0,
+      quiet: 0, width: 0, height: 0,
       // The program's waits for its clock's next tick, which the page counts as the picture
       // moving; and for the tests and the measurements: beeps asked for, frames painted, the
       // status the program ended with, and the milliseconds the program ran between its sleeps.
@@ -61,15 +61,34 @@ mergeInto(LibraryManager.library, {
       }
       page.paints++;
     };
-    // A running audio context costs a few percent of a core even when silent, so it only runs
-    // while a tone sounds. Making one takes the browser tens of milliseconds, which on the first
-    // key would hold that key back from the game, so it is made here; browsers let it sound
-    // once the page has had a key press or a click.
+    // A running audio context costs a few percent of a core even when silent, so it runs only
+    // from a beep until kQuietMillis after the last tone: the beeps of a burst, a key held
+    // against a full queue, then come at once instead of each waiting for the context to start
+    // again (tens of milliseconds with a sound card; up to two seconds in Firefox through
+    // PulseAudio's null sink, which is idle in blocks of that length). Making one takes the
+    // browser tens of milliseconds, which on the first key would hold that key back from the
+    // game, so it is made here. Browsers let it sound once the page has had a key press or a
+    // touch; Safari on iOS only once it was resumed in the handler of one, so the page's first
+    // keys and touches resume it (allowSound).
+    var kQuietMillis = 3000;
     var Audio = window.AudioContext || window.webkitAudioContext;
     if (Audio) {
       page.audio = new Audio();
       page.audio.suspend();
     }
+    page.quietLater = function() {
+      clearTimeout(page.quiet);
+      page.quiet = setTimeout(function() {
+        if (page.tones == 0) page.audio.suspend();
+      }, kQuietMillis);
+    };
+    page.allowSound = function() {
+      if (!page.audio || page.allowed) return;
+      page.audio.resume().then(function() {
+        page.allowed = true;
+      }).catch(function() {});
+      if (page.tones == 0) page.quietLater();
+    };
     page.toggleFullscreen = function() {
       if (document.fullscreenElement) {
         document.exitFullscreen();
@@ -186,7 +205,7 @@ mergeInto(LibraryManager.library, {
     if (navigator.vibrate) navigator.vibrate(100);
     var audio = page.audio;
     if (!audio) return;
-    audio.resume();
+    audio.resume().catch(function() {});
     page.tones++;
     var tone = audio.createOscillator();
     var level = audio.createGain();
@@ -196,7 +215,8 @@ mergeInto(LibraryManager.library, {
     tone.connect(level);
     level.connect(audio.destination);
     tone.onended = function() {
-      if (--page.tones == 0) audio.suspend();
+      page.tones--;
+      page.quietLater();
     };
     tone.start();
     tone.stop(audio.currentTime + 0.1);

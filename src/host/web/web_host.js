@@ -89,6 +89,7 @@ mergeInto(LibraryManager.library, {
       }).catch(function() {});
       if (page.tones == 0) page.quietLater();
     };
+    // Without fullscreen for elements (an iPhone) Alt+Enter does nothing.
     page.toggleFullscreen = function() {
       if (document.fullscreenElement) {
         document.exitFullscreen();

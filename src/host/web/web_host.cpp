@@ -11,7 +11,7 @@
 
 // The page's side of the host, in web_host.js.
 extern "C" {
-void flonk_install(void* host, char* key, char* code, void* image);
+void flonk_install(void* host, char* keyText, char* codeText, void* image);
 void flonk_uninstall();
 void flonk_toggle_fullscreen();
 void flonk_set_layout(int x, int y, int width, int height, int sx, int sy);

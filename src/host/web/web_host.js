@@ -2,10 +2,11 @@
 // functions that the C++ side calls by name. Its state lives in Module.flonk; the listeners call
 // back into the host object whose address they were given.
 mergeInto(LibraryManager.library, {
-  flonk_install: function(host, key, code, image) {
+  // `keyText` and `codeText` are where the host reads a key event's `key` and `code`.
+  flonk_install: function(host, keyText, codeText, image) {
     var page = Module.flonk = {
-      host: host, image: image, wake: null, timer: 0, audio: null, allowed: false, tones: 0,
-      quiet: 0, width: 0, height: 0,
+      host: host, image: image, keyText: keyText, codeText: codeText, wake: null, timer: 0,
+      audio: null, allowed: false, tones: 0, quiet: 0, width: 0, height: 0,
       // The program's waits for its clock's next tick, which the page counts as the picture
       // moving; and for the tests and the measurements: beeps asked for, frames painted, the
       // status the program ended with, and the milliseconds the program ran between its sleeps.
@@ -111,14 +112,12 @@ mergeInto(LibraryManager.library, {
     // Gives whether the game (or Alt+Enter) took the key, so that the caller may keep it from
     // the browser.
     page.keyEvent = function(down, key, code, ctrl, alt, altGraph, repeat, onScreen) {
-      stringToUTF8(key, page.key, 32);
-      stringToUTF8(code, page.code, 32);
+      stringToUTF8(key, page.keyText, 32);
+      stringToUTF8(code, page.codeText, 32);
       var taken = _flonk_web_key(host, down, !!repeat, ctrl, alt, altGraph, !!onScreen);
       page.wakeUp();
       return !!taken;
     };
-    page.key = key;
-    page.code = code;
     page.listeners = {
       keydown: function(e) {
         if (page.keyEvent(true, e.key, e.code, e.ctrlKey, e.altKey,

@@ -11,6 +11,8 @@
 #   ./build.sh web-test                 build the page and the tests for it and run them
 #   ./build.sh windows                  cross-build build-windows/flonk.exe and the zip of it
 #   ./build.sh windows-test             the same with the tests, run under Wine on Xvfb
+#   ./build.sh release                  every download of this commit in build/release/
+#   ./build.sh release-test             the same, its tests, and a second build to compare
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-play}
@@ -26,14 +28,20 @@ declare -A needs=(
   [fuzz]="clang libclang-rt-14-dev libsdl2-dev"
   [lint]="clang-format nodejs"
   [package]="${game[*]} dpkg-dev file"
-  # The page's icons are drawn by a native build of the icon maker.
-  [web]="libpng-dev emscripten nodejs"
-  [web-test]="libpng-dev emscripten nodejs chromium"
+  # The page's icons are drawn by a native build of the icon maker; its zip is packed by
+  # tools/zip_folder.py (python3), as the Windows zip is.
+  [web]="libpng-dev emscripten nodejs python3"
+  [web-test]="libpng-dev emscripten nodejs python3 chromium"
   # The native build draws the icon (and, for the tests, is the picture to compare with); SDL2
   # and libpng for Windows are built from Debian's sources (dpkg-dev).
-  [windows]="${game[*]} g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev"
+  [windows]="${game[*]} g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev python3"
   [windows-test]="${game[*]} g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev
                   googletest wine wine64 ${window[*]}"
+  # Each part of the release installs what it needs itself; the release's time is the last
+  # commit's. Its tests unzip, play the page in Chromium, run lintian, and build again in a
+  # locale of their own.
+  [release]="git"
+  [release-test]="git unzip nodejs chromium lintian locales"
 )
 needs[sanitize]=${needs[test]}
 if [ -z "${needs[$mode]+set}" ]; then
@@ -72,12 +80,42 @@ case $mode in
       sed 's/@[A-Z_]*@/0/g' "$script" | node --check - || { echo "in $script" >&2; exit 1; }
     done
     echo "scripts: parse"
+    echo "version: $(tools/check_version.sh) in CMakeLists.txt, dist/changelog and NEWS"
     ;;
   windows|windows-test)
     # What CMake cannot do: SDL2 and libpng for Windows from Debian's source packages, once.
     tools/windows_libraries.sh build-windows/libs-work build-windows/libs "$CMAKE_BUILD_PARALLEL_LEVEL"
     cmake --workflow --preset "$mode"
     echo "the game: build-windows/flonk.exe; the zip: $(ls build-windows/flonk-*-windows-x64.zip)"
+    ;;
+  release|release-test)
+    # The same bytes from every build of a commit, wherever and whenever it is made: the time
+    # in the packages and zips is the last commit's, and the modes of what is packed are those
+    # of a 022 umask, whatever the builder's. Each part starts from nothing, so that nothing of
+    # an earlier build with other settings comes along; the Windows libraries alone are kept,
+    # built the same way whatever the folder (tools/windows_libraries.sh).
+    version=$(tools/check_version.sh)
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    export SOURCE_DATE_EPOCH
+    umask 022
+    rm -rf build-package build-web
+    find build-windows -mindepth 1 -maxdepth 1 ! -name libs ! -name libs-work ! -name wine \
+      -exec rm -rf {} + 2>/dev/null || true
+    for part in package windows web; do ./build.sh "$part"; done
+    out=build/release
+    rm -rf "$out"
+    mkdir -p "$out"
+    # In this order in SHA256SUMS: a glob's order would be the locale's.
+    downloads=("build/flonk_${version}_amd64.deb" "build-windows/flonk-$version-windows-x64.zip"
+      "build-web/flonk-$version-web.zip" "build-web/flonk-$version.html")
+    cp "${downloads[@]}" "$out/"
+    (cd "$out" && sha256sum -- "${downloads[@]##*/}" >SHA256SUMS)
+    echo "the release: $out/"
+    (cd "$out" && ls -l)
+    if [ "$mode" = release-test ]; then
+      tests/release/release_test.sh "$out"
+      tests/release/reproducible.sh "$out"
+    fi
     ;;
   *)
     cmake --workflow --preset "$mode"

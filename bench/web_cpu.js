@@ -16,7 +16,7 @@
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
-const {Page, sleep} = require('../tests/web/page_driver.js');
+const {ChromiumPage, sleep} = require('../tests/web/page_driver.js');
 
 const kTickMillis = 65536 / 1193180 * 1000;
 const kClockTicks = 100;  // USER_HZ of /proc/<pid>/stat
@@ -103,7 +103,7 @@ const median = (values) => {
 async function escFigures(folder, runs, tap = false) {
   const times = [];
   for (let run = 0; run < runs; run++) {
-    const page = await Page.open(folder, tap ? {width: 390, height: 844, phone: true} : {});
+    const page = await ChromiumPage.open(folder, tap ? {width: 390, height: 844, phone: true} : {});
     try {
       await sleep(1000 + Math.random() * kTickMillis);
       times.push(await escToTitle(page, tap));
@@ -116,7 +116,7 @@ async function escFigures(folder, runs, tap = false) {
 }
 
 async function webFigures(folder, pixelated) {
-  const page = await Page.open(folder);
+  const page = await ChromiumPage.open(folder);
   if (pixelated) {
     await page.evaluate(`(() => {
       const page = Module.flonk;
@@ -224,7 +224,7 @@ async function nativeFigures(game) {
     // blinking entry left out.
     const pictures = [];
     for (const folder of args.slice(1, 3)) {
-      const page = await Page.open(folder);
+      const page = await ChromiumPage.open(folder);
       const canvas = async () => page.evaluate(`(() => {
         const context = Module.flonk.context, {width, height} = context.canvas;
         const data = context.getImageData(0, 0, width, height).data;

@@ -32,23 +32,28 @@ add_custom_command(OUTPUT ${icon_paths}
                    DEPENDS ${FLONK_MAKE_ICONS_TARGET})
 add_custom_target(flonk_web_icons DEPENDS ${icon_paths})
 
-# The page: the program, its script and the page around them, and the service worker that
-# keeps all of them for playing offline.
+# How the program is linked for a page; Asyncify lets a wait return to the browser and come
+# back where it was. The page in one file (cmake/web_downloads.cmake) is linked the same way.
+set(FLONK_WEB_LINK_OPTIONS -sASYNCIFY -sENVIRONMENT=web -sTOTAL_STACK=1MB -sINITIAL_MEMORY=4MB
+                           -sALLOW_MEMORY_GROWTH -sFILESYSTEM=0)
+
+# The page: the program, its script and the page around them, the release notes it links to,
+# and the service worker that keeps all of them for playing offline.
 function(flonk_web_page target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME flonk
                                              RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-  # Asyncify lets a wait return to the browser and come back where it was.
-  target_link_options(${target} PRIVATE -sASYNCIFY -sENVIRONMENT=web -sTOTAL_STACK=1MB -sINITIAL_MEMORY=4MB
-                      -sALLOW_MEMORY_GROWTH -sFILESYSTEM=0)
+  target_link_options(${target} PRIVATE ${FLONK_WEB_LINK_OPTIONS})
   set(copied index.html page.js manifest.webmanifest)
   foreach(file ${copied})
     configure_file(${PROJECT_SOURCE_DIR}/web/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
   endforeach()
-  set(files ${copied} flonk.js flonk.wasm ${FLONK_WEB_ICONS})
+  configure_file(${PROJECT_SOURCE_DIR}/NEWS ${CMAKE_BINARY_DIR}/NEWS.txt COPYONLY)
+  set(files ${copied} NEWS.txt flonk.js flonk.wasm ${FLONK_WEB_ICONS})
   list(TRANSFORM files PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE paths)
   list(JOIN files "|" file_list)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
                      COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_BINARY_DIR} "-DFILES=${file_list}"
+                             -DRELEASE=${PROJECT_VERSION}
                              -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service-worker.js
                              -P ${PROJECT_SOURCE_DIR}/cmake/web_version.cmake
                      DEPENDS ${target} ${paths} ${PROJECT_SOURCE_DIR}/web/service-worker.js

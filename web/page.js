@@ -100,22 +100,27 @@
   // A page put away lets go of every key, as a keyboard does when the window loses focus.
   document.addEventListener('visibilitychange', function() {
     if (document.hidden) for (const pointer of [...held.keys()]) moveTo(pointer, null);
-    awake.paints = -1;  // back in sight: awake until the next look shows a still picture
-    keepAwake();
+    look(true);  // back in sight: awake until the next look finds the picture still
   });
 
-  // The screen stays on while the picture moves (the intro, a game, the letters, the menu's
-  // blinking entry) and the page is seen, as a film would; a picture that waits for a touch,
-  // the title or the end, lets the device dim it as it likes. The browser drops the lock of a
-  // hidden page by itself, so it is asked for again when the page is back.
+  // The screen stays on while the picture moves by itself (the intro, the letters, a game) and
+  // the page is seen, as a film would; a screen that waits for the player (the title, the
+  // menu, the prompt, the victory) lets the device dim it as it likes, though something
+  // blinks on it. The program says which is which: only a moving picture waits for the
+  // clock's tick. The browser drops the lock of a hidden page by itself, so it is asked for
+  // again when the page is back.
   const kStillMillis = 4000;
-  const awake = {lock: null, asking: false, paints: -1};
-  function keepAwake() {
+  const awake = {lock: null, asking: false, refused: false, moving: false, ticks: 0};
+  function look(assumeMoving = false) {
     const page = window.Module && Module.flonk;
-    const paints = page ? page.paints : 0;
-    const moving = paints !== awake.paints && !document.hidden && page && page.ended === null;
-    awake.paints = paints;
-    if (!moving) {
+    const ticks = page ? page.ticks : 0;
+    awake.moving = (assumeMoving || ticks !== awake.ticks) && !document.hidden && !!page &&
+                   page.ended === null;
+    awake.ticks = ticks;
+    keepAwake();
+  }
+  function keepAwake() {
+    if (!awake.moving) {
       if (awake.lock) awake.lock.release().catch(function() {});
       awake.lock = null;
       return;
@@ -124,14 +129,29 @@
     awake.asking = true;
     navigator.wakeLock.request('screen').then(function(lock) {
       awake.lock = lock;
+      awake.refused = false;
       lock.addEventListener('release', function() {
         if (awake.lock === lock) awake.lock = null;
       });
-    }).catch(function() {}).finally(function() { awake.asking = false; });
+    }).catch(function() { awake.refused = true; }).finally(function() { awake.asking = false; });
   }
   setInterval(function() {
-    if (!document.hidden) keepAwake();
+    if (!document.hidden) look();
   }, kStillMillis);
+
+  // Some browsers grant what needs the user's consent only in the handler of a key or a touch
+  // (Esc is none): WebKit refuses the wake lock before the first, Safari on iOS lets an audio
+  // context sound only once it was resumed in one. A refused lock is asked for again at the
+  // next such event, not at the next look, seconds later. A mouse button consents as it goes
+  // down, a finger as it is lifted.
+  function gesture() {
+    if (awake.refused) keepAwake();
+    const page = window.Module && Module.flonk;
+    if (page && page.allowSound) page.allowSound();
+  }
+  for (const name of ['keydown', 'pointerdown', 'pointerup', 'touchend']) {
+    window.addEventListener(name, gesture, true);
+  }
 
   // The page's files kept for playing offline; where service workers are not to be had (a page
   // opened from a file, or over plain HTTP from elsewhere than this machine) it plays as before.

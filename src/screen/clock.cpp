@@ -45,6 +45,7 @@ float ScreenFacility::ReadClock() {
 }
 
 float ScreenFacility::WaitForClockChange(float reading) {
+  host_.TickWaitBegins();
   TakeEventsAndShow();
   for (;;) {
     const std::int64_t tick = CurrentTick();

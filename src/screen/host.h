@@ -38,6 +38,10 @@ class Host {
   virtual void WaitUntil(Micros deadline) = 0;
   // A short tone; silent where there is no sound.
   virtual void Beep() = 0;
+  // The program waits for its clock's next tick, as every picture that moves by itself does;
+  // the waits for the player (a key, an entry, the menu's pass, a pause) never do. A host that
+  // keeps the display awake while the picture moves counts these; the others ignore them.
+  virtual void TickWaitBegins() {}
 };
 
 }  // namespace flonk

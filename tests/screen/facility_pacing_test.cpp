@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
+#include "case_name.h"
 #include "machine.h"
 
 namespace flonk {
@@ -114,6 +116,53 @@ TEST_F(PacingTest, KeyLoopDoesNotPauseWhileKeysAreWaiting) {
   EXPECT_EQ(KeyLoopPass(), "c");
   EXPECT_EQ(m.host.Waits(), waits);
 }
+
+// Only the waits of a picture that moves by itself tell the host so: the waits for the player
+// let a phone dim its screen, even though something blinks meanwhile.
+struct WaitCase {
+  const char* name;
+  std::function<void(Machine&)> wait;
+  std::int64_t tickWaits;
+};
+
+const WaitCase kWaitCases[] = {
+    {"three tick waits",
+     [](Machine& m) {
+       for (int i = 0; i < 3; ++i) m.screen.WaitForClockChange(m.screen.ReadClock());
+     },
+     3},
+    {"a pause", [](Machine& m) { m.screen.Delay(milliseconds(500)); }, 0},
+    {"a wait for a key",
+     [](Machine& m) {
+       m.host.PressAtTick(20, Key::Esc);
+       m.screen.WaitForKeyPress();
+     },
+     0},
+    {"key loop passes",
+     [](Machine& m) {
+       for (int i = 0; i < 100; ++i) m.screen.PaceKeyLoop();
+     },
+     0},
+    {"an entry with its blinking mark",
+     [](Machine& m) {
+       m.host.TypeAtTick(40, "5");
+       m.host.PressAtTick(41, Key::Enter);
+       m.screen.InputNumber("?");
+     },
+     0},
+};
+
+class TickWaitTest : public testing::TestWithParam<WaitCase> {};
+
+TEST_P(TickWaitTest, HostIsToldOfEachTickWaitAlone) {
+  Machine m;
+  m.host.SetTimeLimit(std::chrono::seconds(30));
+  m.screen.SetScreenMode(13);
+  GetParam().wait(m);
+  EXPECT_EQ(m.host.TickWaits(), GetParam().tickWaits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TickWaitTest, testing::ValuesIn(kWaitCases), CaseName<WaitCase>);
 
 }  // namespace
 }  // namespace flonk

@@ -46,6 +46,7 @@ class VirtualHost : public Host {
   int Presents() const { return presents_; }
   int Beeps() const { return beeps_; }
   std::int64_t Waits() const { return waits_; }
+  std::int64_t TickWaits() const { return tickWaits_; }
   std::int64_t ClockPolls() const { return polls_; }
   bool ScriptDone() const { return script_.empty(); }
 
@@ -56,6 +57,7 @@ class VirtualHost : public Host {
   void Show(const Pixels& frame) override;
   void WaitUntil(Micros deadline) override;
   void Beep() override { ++beeps_; }
+  void TickWaitBegins() override { ++tickWaits_; }
 
  private:
   void Advance(Micros to);
@@ -68,6 +70,7 @@ class VirtualHost : public Host {
   int presents_ = 0;
   int beeps_ = 0;
   std::int64_t waits_ = 0;
+  std::int64_t tickWaits_ = 0;
   std::int64_t polls_ = 0;
 };
 

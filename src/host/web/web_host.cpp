@@ -11,13 +11,14 @@
 
 // The page's side of the host, in web_host.js.
 extern "C" {
-void flonk_install(void* host, char* key, char* code, void* image);
+void flonk_install(void* host, char* keyText, char* codeText, void* image);
 void flonk_uninstall();
 void flonk_toggle_fullscreen();
 void flonk_set_layout(int x, int y, int width, int height, int sx, int sy);
 void flonk_paint(const void* rects, int count);
 void flonk_sleep(double millis);
 void flonk_beep();
+void flonk_ticked();
 double flonk_time_of_day_millis();
 void flonk_show_ended(int status);
 }
@@ -114,6 +115,10 @@ void WebHost::Paint() {
 
 void WebHost::Beep() {
   flonk_beep();
+}
+
+void WebHost::TickWaitBegins() {
+  flonk_ticked();
 }
 
 void WebHost::RepeatHeldKey() {

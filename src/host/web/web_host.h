@@ -30,6 +30,8 @@ class WebHost final : public Host {
   void Show(const Pixels& frame) override;
   void WaitUntil(Micros deadline) override;
   void Beep() override;
+  // Counted by the page, which keeps the screen awake while the picture moves.
+  void TickWaitBegins() override;
 
   // From the page's listeners, between the program's waits.
   // A key went down, repeated or came up, its key and code in keyText_ and codeText_; gives

@@ -2,13 +2,15 @@
 // functions that the C++ side calls by name. Its state lives in Module.flonk; the listeners call
 // back into the host object whose address they were given.
 mergeInto(LibraryManager.library, {
-  flonk_install: function(host, key, code, image) {
+  // `keyText` and `codeText` are where the host reads a key event's `key` and `code`.
+  flonk_install: function(host, keyText, codeText, image) {
     var page = Module.flonk = {
-      host: host, image: image, wake: null, timer: 0, audio: null, tones: 0,
-      width: 0, height: 0,
-      // For the tests and the measurements: beeps asked for, frames painted, the status the
-      // program ended with, and the milliseconds the program ran between its sleeps.
-      beeps: 0, paints: 0, ended: null, busy: 0, resumed: performance.now(),
+      host: host, image: image, keyText: keyText, codeText: codeText, wake: null, timer: 0,
+      audio: null, allowed: false, tones: 0, quiet: 0, width: 0, height: 0,
+      // The program's waits for its clock's next tick, which the page counts as the picture
+      // moving; and for the tests and the measurements: beeps asked for, frames painted, the
+      // status the program ended with, and the milliseconds the program ran between its sleeps.
+      ticks: 0, beeps: 0, paints: 0, ended: null, busy: 0, resumed: performance.now(),
       canvas: document.getElementById('screen'),
     };
     // Drawn through an offscreen canvas, whose frames go to the screen without a frame of the
@@ -60,15 +62,35 @@ mergeInto(LibraryManager.library, {
       }
       page.paints++;
     };
-    // A running audio context costs a few percent of a core even when silent, so it only runs
-    // while a tone sounds. Making one takes the browser tens of milliseconds, which on the first
-    // key would hold that key back from the game, so it is made here; browsers let it sound
-    // once the page has had a key press or a click.
+    // A running audio context costs a few percent of a core even when silent, so it runs only
+    // from a beep until kQuietMillis after the last tone: the beeps of a burst, a key held
+    // against a full queue, then come at once instead of each waiting for the context to start
+    // again (tens of milliseconds with a sound card; up to two seconds in Firefox through
+    // PulseAudio's null sink, which is idle in blocks of that length). Making one takes the
+    // browser tens of milliseconds, which on the first key would hold that key back from the
+    // game, so it is made here. Browsers let it sound once the page has had a key press or a
+    // touch; Safari on iOS only once it was resumed in the handler of one, so the page's first
+    // keys and touches resume it (allowSound).
+    var kQuietMillis = 3000;
     var Audio = window.AudioContext || window.webkitAudioContext;
     if (Audio) {
       page.audio = new Audio();
       page.audio.suspend();
     }
+    page.quietLater = function() {
+      clearTimeout(page.quiet);
+      page.quiet = setTimeout(function() {
+        if (page.tones == 0) page.audio.suspend();
+      }, kQuietMillis);
+    };
+    page.allowSound = function() {
+      if (!page.audio || page.allowed) return;
+      page.audio.resume().then(function() {
+        page.allowed = true;
+      }).catch(function() {});
+      if (page.tones == 0) page.quietLater();
+    };
+    // Without fullscreen for elements (an iPhone) Alt+Enter does nothing.
     page.toggleFullscreen = function() {
       if (document.fullscreenElement) {
         document.exitFullscreen();
@@ -90,14 +112,12 @@ mergeInto(LibraryManager.library, {
     // Gives whether the game (or Alt+Enter) took the key, so that the caller may keep it from
     // the browser.
     page.keyEvent = function(down, key, code, ctrl, alt, altGraph, repeat, onScreen) {
-      stringToUTF8(key, page.key, 32);
-      stringToUTF8(code, page.code, 32);
+      stringToUTF8(key, page.keyText, 32);
+      stringToUTF8(code, page.codeText, 32);
       var taken = _flonk_web_key(host, down, !!repeat, ctrl, alt, altGraph, !!onScreen);
       page.wakeUp();
       return !!taken;
     };
-    page.key = key;
-    page.code = code;
     page.listeners = {
       keydown: function(e) {
         if (page.keyEvent(true, e.key, e.code, e.ctrlKey, e.altKey,
@@ -174,6 +194,10 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  flonk_ticked: function() {
+    Module.flonk.ticks++;
+  },
+
   flonk_beep: function() {
     var page = Module.flonk;
     page.beeps++;
@@ -181,7 +205,7 @@ mergeInto(LibraryManager.library, {
     if (navigator.vibrate) navigator.vibrate(100);
     var audio = page.audio;
     if (!audio) return;
-    audio.resume();
+    audio.resume().catch(function() {});
     page.tones++;
     var tone = audio.createOscillator();
     var level = audio.createGain();
@@ -191,7 +215,8 @@ mergeInto(LibraryManager.library, {
     tone.connect(level);
     level.connect(audio.destination);
     tone.onended = function() {
-      if (--page.tones == 0) audio.suspend();
+      page.tones--;
+      page.quietLater();
     };
     tone.start();
     tone.stop(audio.currentTime + 0.1);

@@ -23,12 +23,13 @@ if(FLONK_TESTS)
 endif()
 
 # The icons, from the same pictures as the desktop's.
-set(FLONK_WEB_ICONS icons/32x32.png icons/192x192.png icons/512x512.png
+# 180x180 is the size a home screen of iOS asks for.
+set(FLONK_WEB_ICONS icons/32x32.png icons/180x180.png icons/192x192.png icons/512x512.png
                     icons/maskable-512x512.png)
 list(TRANSFORM FLONK_WEB_ICONS PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE icon_paths)
 add_custom_command(OUTPUT ${icon_paths}
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
-                   COMMAND ${FLONK_MAKE_ICONS} ${CMAKE_BINARY_DIR}/icons 32 192 512 --maskable 512
+                   COMMAND ${FLONK_MAKE_ICONS} ${CMAKE_BINARY_DIR}/icons 32 180 192 512 --maskable 512
                    DEPENDS ${FLONK_MAKE_ICONS_TARGET})
 add_custom_target(flonk_web_icons DEPENDS ${icon_paths})
 

@@ -31,7 +31,7 @@ set_target_properties(flonk_single PROPERTIES OUTPUT_NAME flonk RUNTIME_OUTPUT_D
 set(page ${CMAKE_BINARY_DIR}/flonk-${PROJECT_VERSION}.html)
 set(inside page.js=${CMAKE_BINARY_DIR}/page.js flonk.js=${single}/flonk.js
            NEWS.txt=${PROJECT_SOURCE_DIR}/NEWS manifest.webmanifest=)
-foreach(icon 32x32 192x192)
+foreach(icon 32x32 180x180)
   list(APPEND inside icons/${icon}.png=${CMAKE_BINARY_DIR}/icons/${icon}.png)
 endforeach()
 set(sources ${inside})

@@ -26,7 +26,10 @@ case $mode in
   package) packages+=(dpkg-dev file) ;;
   # The page's icons are drawn by a native build of the icon maker.
   web) packages=(cmake make g++ libpng-dev emscripten nodejs) ;;
-  web-test) packages=(cmake make g++ libpng-dev emscripten nodejs chromium) ;;
+  web-test) packages=(cmake make g++ libpng-dev emscripten nodejs chromium firefox-esr
+                      webkit2gtk-driver pulseaudio xvfb xauth)
+    # Debian's nodejs comes without npm; a nodejs that has its own conflicts with Debian's npm.
+    command -v npm >/dev/null || packages+=(npm) ;;
   windows|windows-test)
     # The native build draws the icon (and, for the tests, is the picture to compare with).
     packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev)

@@ -1,17 +1,19 @@
 // The page in headless Chromium, played with real key presses from the banner to a won game
 // and the end of the program; each step checks what the canvas shows.
-//   node browser_test.js path/to/build-web
+//   node browser_test.js path/to/build-web [chromium|firefox|webkit]
 'use strict';
 const assert = require('assert');
-const {Page, kColour, sleep} = require('./page_driver.js');
+const {kColour, sleep} = require('./page_driver.js');
+const {openPage} = require('./engines.js');
 const {catchTheCircle, frameWhere, gridComplete, kBlinkingRow, settled, step} =
     require('./steps.js');
 
 const folder = process.argv[2];
-if (!folder) throw new Error('usage: node browser_test.js path/to/build-web');
+if (!folder) throw new Error('usage: node browser_test.js path/to/build-web [engine]');
+const engine = process.argv[3] || 'chromium';
 
 (async () => {
-  const page = await Page.open(folder);
+  const page = await openPage(engine, folder);
   let banner;
   try {
     await step('the banner', async () => {

@@ -1,23 +1,27 @@
 // The page as an app: its manifest is valid and Chromium finds it installable, after one visit
 // the page starts and plays with the server gone, at the folder and at index.html alike, and a
 // new build, once the old page is closed, replaces all of the old one.
-//   node install_test.js path/to/build-web
+//   node install_test.js path/to/build-web [chromium|firefox|webkit]
 'use strict';
 const assert = require('assert');
 const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const {Page, kColour, serve, sleep} = require('./page_driver.js');
+const {kColour, serve, sleep} = require('./page_driver.js');
+const {openPage} = require('./engines.js');
 const {frameWhere, settled, step} = require('./steps.js');
 
 const folder = process.argv[2];
-if (!folder) throw new Error('usage: node install_test.js path/to/build-web');
+if (!folder) throw new Error('usage: node install_test.js path/to/build-web [engine]');
+const engine = process.argv[3] || 'chromium';
 
 (async () => {
-  const page = await Page.open(folder, {width: 390, height: 844, phone: true});
+  const page = await openPage(engine, folder, {width: 390, height: 844, phone: true});
   try {
-    await step('the manifest is valid and the page installable', async () => {
+    // Only Chromium installs a page as an app and says what it thinks of the manifest.
+    if (engine === 'chromium') await step('the manifest is valid and the page installable',
+                                          async () => {
       const {url, errors, data} = await page.command('Page.getAppManifest');
       assert(url.endsWith('/manifest.webmanifest'), 'no manifest: ' + url);
       assert.deepStrictEqual(errors, []);
@@ -46,7 +50,7 @@ if (!folder) throw new Error('usage: node install_test.js path/to/build-web');
     await new Promise((resolve) => page.server.close(resolve));
     for (const where of ['/', '/index.html']) {
       await step(`without the server, the game starts at ${where} and plays`, async () => {
-        await page.command('Page.navigate', {url: page.origin + where});
+        await page.navigate(page.origin + where);
         await page.until('window.Module !== undefined && Module.flonk !== undefined && ' +
                          'Module.flonk.paints > 0', 20000);
         const banner = await frameWhere(page, 'the banner', (f) => f.count(kColour.red) > 200);
@@ -76,15 +80,15 @@ if (!folder) throw new Error('usage: node install_test.js path/to/build-web');
       page.server = await serve(build, Number(new URL(page.origin).port));
       try {
         // The open page looks for a new worker; it waits until no page of the old one is open.
-        await page.command('Page.navigate', {url: page.origin + '/'});
+        await page.navigate(page.origin + '/');
         await page.until(`navigator.serviceWorker.getRegistration().then((r) => r.update())
             .then(() => caches.keys()).then((names) => names.includes('flonk-${next}'))`, 20000);
         // Closed, the old page lets the new worker take over, which leaves only its own cache.
         const onlyNext = `caches.keys().then((names) => names.join() === 'flonk-${next}')`;
         for (let attempt = 0; ; attempt++) {
-          await page.command('Page.navigate', {url: 'about:blank'});
+          await page.navigate('about:blank');
           await sleep(500);
-          await page.command('Page.navigate', {url: page.origin + '/'});
+          await page.navigate(page.origin + '/');
           await page.until('Module.flonk !== undefined', 20000);
           if (await page.evaluate(onlyNext)) break;
           assert(attempt < 10, 'the old build stays: ' + await page.evaluate('caches.keys()'));

@@ -57,6 +57,8 @@ class Page {
   // pixel; `before` is a script that runs in the page before the page's own.
   static async open(folder, {width = 960, height = 720, phone = false, before = null} = {}) {
     const page = new Page();
+    page.engine = 'chromium';
+    page.touches = 'CDP touch emulation';
     page.server = await serve(folder);
     page.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-chromium-'));
     const flags = [
@@ -90,6 +92,7 @@ class Page {
         else waiter.resolve(message.result);
       }
     });
+    page.version = (await page.send('Browser.getVersion')).product.split('/').pop();
     const {targetInfos} = await page.send('Target.getTargets');
     const target = targetInfos.find((t) => t.type === 'page');
     ({sessionId: page.session} = await page.send('Target.attachToTarget',
@@ -104,7 +107,7 @@ class Page {
     }
     await page.command('Browser.grantPermissions',
                        {origin: page.origin, permissions: ['wakeLockScreen']});
-    await page.command('Page.navigate', {url: page.origin + '/index.html'});
+    await page.navigate(page.origin + '/index.html');
     await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
     return page;
   }
@@ -116,6 +119,10 @@ class Page {
     await this.command('Emulation.setDeviceMetricsOverride', {
       width, height, deviceScaleFactor: this.phone ? 3 : 1, mobile: this.phone, screenOrientation,
     });
+  }
+
+  async navigate(url) {
+    await this.command('Page.navigate', {url});
   }
 
   // Calls `listener` with the parameters of each event `method` of the protocol.

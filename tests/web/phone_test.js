@@ -1,15 +1,17 @@
 // The page on a phone, played by touch alone from the banner to a won game and the end of the
 // program, turned from portrait to landscape in the middle of the game; each step checks what
 // the canvas shows and where the keys are.
-//   node phone_test.js path/to/build-web
+//   node phone_test.js path/to/build-web [chromium|firefox|webkit]
 'use strict';
 const assert = require('assert');
-const {Page, kColour, sleep} = require('./page_driver.js');
+const {kColour, sleep} = require('./page_driver.js');
+const {openPage} = require('./engines.js');
 const {catchTheCircle, frameWhere, gridComplete, kBlinkingRow, settled, step} =
     require('./steps.js');
 
 const folder = process.argv[2];
-if (!folder) throw new Error('usage: node phone_test.js path/to/build-web');
+if (!folder) throw new Error('usage: node phone_test.js path/to/build-web [engine]');
+const engine = process.argv[3] || 'chromium';
 
 // The keys on the screen by the names a keyboard gives them, and the arrows by the keyboard's
 // key they press.
@@ -43,12 +45,17 @@ async function marker(page) {
       kColour.yellow);
 }
 
-// Counts the screen's wake locks the page holds.
+// Counts the screen's wake locks the page holds, and the requests the browser refused. The
+// method is wrapped in the prototype: WebKit forgets what is set on navigator.wakeLock itself.
 const kCountWakeLocks = `window.wakeLocks = 0;
+  window.wakeLockRefusals = 0;
   (() => {
-    const request = navigator.wakeLock.request.bind(navigator.wakeLock);
-    navigator.wakeLock.request = async (type) => {
-      const lock = await request(type);
+    const request = WakeLock.prototype.request;
+    WakeLock.prototype.request = async function(type) {
+      const lock = await request.call(this, type).catch((error) => {
+        wakeLockRefusals++;
+        throw error;
+      });
       wakeLocks++;
       lock.addEventListener('release', () => wakeLocks--);
       return lock;
@@ -56,7 +63,7 @@ const kCountWakeLocks = `window.wakeLocks = 0;
   })();`;
 
 (async () => {
-  const page = await Page.open(folder, {width: 390, height: 844, phone: true,
+  const page = await openPage(engine, folder, {width: 390, height: 844, phone: true,
                                         before: kCountWakeLocks});
   try {
     let banner;
@@ -68,7 +75,10 @@ const kCountWakeLocks = `window.wakeLocks = 0;
       assert(kKeyNames.every((name) => keys[name].top >= picture.bottom));
     });
     await step('the moving intro keeps the screen awake', async () => {
-      await page.until('wakeLocks === 1', 10000);
+      await page.until('wakeLocks === 1 || wakeLockRefusals > 0', 10000);
+      // WebKitGTK has no way to grant one: there the page can only ask.
+      assert(await page.evaluate('wakeLocks === 1') || page.engine === 'webkit',
+             'the browser refused the wake lock');
     });
     let title;
     await step('"Esc" skips the intro', async () => {

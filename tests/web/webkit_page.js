@@ -129,8 +129,13 @@ class WebKitPage extends WebDriverPage {
       page.xvfb = await startXvfb(phone ? side : width, phone ? side : height);
       page.sound = await startSoundServer();
       page.port = await freePort();
+      // Without a GPU, WebKit's accelerated compositing runs on Mesa's software GL, which
+      // costs more than a whole core while the picture moves, four times what the page costs
+      // without it: it is drawn without, as Chromium is told --disable-gpu.
+      // WEBKIT_DISABLE_COMPOSITING_MODE=0 puts it back (bench/web_cpu.js --engine webkit).
       const env = {
         ...process.env, ...page.sound.env, DISPLAY: page.xvfb.display, GDK_SCALE: String(scale),
+        WEBKIT_DISABLE_COMPOSITING_MODE: process.env.WEBKIT_DISABLE_COMPOSITING_MODE || '1',
         HOME: page.work, XDG_CONFIG_HOME: page.work, XDG_CACHE_HOME: page.work,
         XDG_DATA_HOME: page.work, XDG_RUNTIME_DIR: page.work, NO_AT_BRIDGE: '1',
       };

@@ -1,42 +1,61 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and then plays the game or runs the tests.
+# Installs the Debian packages a build needs, then runs its CMake workflow preset
+# (CMakePresets.json, which an IDE reads too) and, for play, starts the game.
 #   ./build.sh [play] [flonk options]   build and start the game
 #   ./build.sh test                     build and run the tests
 #   ./build.sh sanitize                 build the tests with ASan and UBSan and run them
-#   ./build.sh lint                     check the include layering, the formatting, the script
+#   ./build.sh lint                     check the include layering, the formatting, the scripts
 #   ./build.sh fuzz                     build the fuzz targets with clang, run each briefly
 #   ./build.sh package                  build build/flonk_<version>_<arch>.deb
 #   ./build.sh web                      build the page in build-web/
 #   ./build.sh web-test                 build the page and the tests for it and run them
 #   ./build.sh windows                  cross-build build-windows/flonk.exe and the zip of it
 #   ./build.sh windows-test             the same with the tests, run under Wine on Xvfb
+#   ./build.sh release                  every download of this commit in build/release/
+#   ./build.sh release-test             the same, its tests, and a second build to compare
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-play}
 [ $# -gt 0 ] && shift
 
-packages=(cmake make g++ pkg-config libsdl2-dev libpng-dev)
-case $mode in
-  test|sanitize)
-    packages+=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool xauth imagemagick)
-    packages+=(desktop-file-utils appstream man-db file libgif-dev python3)
-    packages+=(openbox x11-utils) ;;
-  fuzz) packages+=(clang libclang-rt-14-dev) ;;
-  lint) packages=(clang-format nodejs) ;;
-  package) packages+=(dpkg-dev file) ;;
-  # The page's icons are drawn by a native build of the icon maker.
-  web) packages=(cmake make g++ libpng-dev emscripten nodejs) ;;
-  web-test) packages=(cmake make g++ libpng-dev emscripten nodejs chromium firefox-esr
-                      webkit2gtk-driver pulseaudio xvfb xauth)
-    # Debian's nodejs comes without npm; a nodejs that has its own conflicts with Debian's npm.
-    command -v npm >/dev/null || packages+=(npm) ;;
-  windows|windows-test)
-    # The native build draws the icon (and, for the tests, is the picture to compare with).
-    packages+=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev)
-    [ "$mode" = windows-test ] &&
-      packages+=(googletest wine wine64 xvfb xauth xdotool openbox x11-utils imagemagick python3)
-    ;;
-esac
+# What each build needs from Debian, beyond a compiler and CMake.
+game=(libsdl2-dev libpng-dev pkg-config)
+window=(xvfb xauth xdotool openbox x11-utils imagemagick python3)
+declare -A needs=(
+  [play]="${game[*]}"
+  [test]="${game[*]} libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
+          desktop-file-utils appstream man-db file ${window[*]}"
+  [fuzz]="clang libclang-rt-14-dev libsdl2-dev"
+  [lint]="clang-format nodejs"
+  [package]="${game[*]} dpkg-dev file"
+  # The page's icons are drawn by a native build of the icon maker; its zip is packed by
+  # tools/zip_folder.py (python3), as the Windows zip is.
+  [web]="libpng-dev emscripten nodejs python3"
+  # The page's tests drive Chromium, Firefox and WebKit, the last in a window on an Xvfb, each
+  # with a sound server of its own; puppeteer-core comes from npm.
+  [web-test]="libpng-dev emscripten nodejs python3 chromium firefox-esr webkit2gtk-driver
+              pulseaudio xvfb xauth"
+  # The native build draws the icon (and, for the tests, is the picture to compare with); SDL2
+  # and libpng for Windows are built from Debian's sources (dpkg-dev).
+  [windows]="${game[*]} g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev python3"
+  [windows-test]="${game[*]} g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev
+                  googletest wine wine64 ${window[*]}"
+  # Each part of the release installs what it needs itself; the release's time is the last
+  # commit's. Its tests unzip, play the page in Chromium, run lintian, and build again in a
+  # locale of their own.
+  [release]="git"
+  [release-test]="git unzip nodejs chromium lintian locales"
+)
+needs[sanitize]=${needs[test]}
+# Debian's nodejs comes without npm, and a nodejs that brings its own conflicts with Debian's.
+command -v npm >/dev/null || needs[web-test]+=" npm"
+if [ -z "${needs[$mode]+set}" ]; then
+  echo "usage: ./build.sh [$(printf '%s\n' "${!needs[@]}" | sort | paste -sd'|')]" >&2
+  exit 2
+fi
+
+# shellcheck disable=SC2206
+packages=(cmake make g++ ${needs[$mode]})
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -48,95 +67,65 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-jobs=$(nproc)
+CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
 case $mode in
   play)
-    cmake -S . -B build -DFLONK_TESTS=OFF -DFLONK_BENCH=OFF >/dev/null
-    cmake --build build --target flonk -j"$jobs"
+    cmake --workflow --preset game >/dev/null
     exec build/flonk "$@"
-    ;;
-  test)
-    cmake -S . -B build -DFLONK_TESTS=ON -DFLONK_BENCH=ON >/dev/null
-    cmake --build build -j"$jobs"
-    ctest --test-dir build --output-on-failure -j"$jobs"
-    ;;
-  sanitize)
-    cmake -S . -B build-sanitize -DFLONK_SANITIZE=ON -DFLONK_GAME=ON -DFLONK_BENCH=OFF \
-      -DCMAKE_BUILD_TYPE=Debug >/dev/null
-    cmake --build build-sanitize -j"$jobs"
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
-    ;;
-  fuzz)
-    # FLONK_FUZZ_SECONDS for each target, five unless told; a finding stops with its input.
-    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DFLONK_FUZZ=ON -DFLONK_TESTS=OFF \
-      -DFLONK_GAME=OFF -DFLONK_BENCH=OFF \
-      -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link,address,undefined >/dev/null
-    targets=(entry_fuzz keys_fuzz options_fuzz)
-    cmake --build build-fuzz -j"$jobs" --target "${targets[@]}"
-    for target in "${targets[@]}"; do
-      if ! out=$(cd build-fuzz && "./$target" -max_total_time="${FLONK_FUZZ_SECONDS:-5}" 2>&1); then
-        echo "$out" | tail -n 40 >&2
-        exit 1
-      fi
-      echo "$target: $(echo "$out" | grep '^Done')"
-    done
     ;;
   lint)
     tools/check_layers.sh
     find src tests bench tools -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
     echo "format: clean"
-    # The page's script is linked into the program; a slip in it would show only in a browser.
-    find src -name '*.js' | sort | xargs -n1 node --check
-    echo "script: parses"
-    ;;
-  package)
-    # Debian's hardening flags, in a build of its own so that the test build keeps its flags.
-    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-    CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-      LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
-      cmake -S . -B build-package -DCMAKE_BUILD_TYPE=Release -DFLONK_TESTS=OFF -DFLONK_BENCH=OFF \
-      >/dev/null
-    cmake --build build-package -j"$jobs"
-    cpack --config build-package/CPackConfig.cmake -B build
-    ;;
-  web|web-test)
-    # Emscripten's JS optimiser looks for Debian's node modules here.
-    export NODE_PATH=/usr/share/nodejs
-    emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release >/dev/null
-    if [ "$mode" = web ]; then
-      cmake --build build-web --target flonk_web -j"$jobs"
-      echo "the page: build-web/index.html (python3 -m http.server -d build-web)"
-    else
-      cmake --build build-web -j"$jobs"
-      ctest --test-dir build-web --output-on-failure -j"$jobs"
-    fi
+    # The page's scripts run only in a browser, where a slip would show only to a player; the
+    # build's @PLACEHOLDERS@ in a template are read as a value.
+    for script in $(find src web tests bench tools -name '*.js' -not -path '*/node_modules/*' | sort); do
+      sed 's/@[A-Z_]*@/0/g' "$script" | node --check - || { echo "in $script" >&2; exit 1; }
+    done
+    echo "scripts: parse"
+    echo "version: $(tools/check_version.sh) in CMakeLists.txt, dist/changelog and NEWS"
     ;;
   windows|windows-test)
-    tools/windows_libraries.sh build-windows/libs-work build-windows/libs "$jobs"
-    cmake -S . -B build-windows/native -DFLONK_TESTS=OFF -DFLONK_BENCH=OFF >/dev/null
-    tests=OFF
-    native=(make_icons)
-    [ "$mode" = windows-test ] && tests=ON && native+=(flonk)
-    cmake --build build-windows/native -j"$jobs" --target "${native[@]}"
-    # The tests run under Wine, which the test run starts in a session of its own.
-    cmake -S . -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/wine_run.sh" -DFLONK_WINDOWS_LIBS="$PWD/build-windows/libs" \
-      -DFLONK_MAKE_ICONS="$PWD/build-windows/native/tools/make_icons" \
-      -DFLONK_LINUX_GAME="$PWD/build-windows/native/flonk" \
-      -DFLONK_TESTS=$tests -DFLONK_BENCH=OFF >/dev/null
-    targets=(flonk_zip)
-    [ $tests = ON ] && targets+=(all)
-    cmake --build build-windows -j"$jobs" --target "${targets[@]}"
-    mkdir -p build
-    cp build-windows/flonk-*-windows-x64.zip build/
-    echo "the game: build-windows/flonk.exe; the zip: $(ls build/flonk-*-windows-x64.zip)"
-    if [ "$mode" = windows-test ]; then
-      tests/windows/wine_session.sh build-windows \
-        ctest --test-dir build-windows --output-on-failure -j"$jobs"
+    # What CMake cannot do: SDL2 and libpng for Windows from Debian's source packages, once.
+    tools/windows_libraries.sh build-windows/libs-work build-windows/libs "$CMAKE_BUILD_PARALLEL_LEVEL"
+    cmake --workflow --preset "$mode"
+    echo "the game: build-windows/flonk.exe; the zip: $(ls build-windows/flonk-*-windows-x64.zip)"
+    ;;
+  release|release-test)
+    # The same bytes from every build of a commit, wherever and whenever it is made: the time
+    # in the packages and zips is the last commit's, and the modes of what is packed are those
+    # of a 022 umask, whatever the builder's. Each part starts from nothing, so that nothing of
+    # an earlier build with other settings comes along; the Windows libraries alone are kept,
+    # built the same way whatever the folder (tools/windows_libraries.sh).
+    version=$(tools/check_version.sh)
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    export SOURCE_DATE_EPOCH
+    umask 022
+    rm -rf build-package build-web
+    find build-windows -mindepth 1 -maxdepth 1 ! -name libs ! -name libs-work ! -name wine \
+      -exec rm -rf {} + 2>/dev/null || true
+    for part in package windows web; do ./build.sh "$part"; done
+    out=build/release
+    rm -rf "$out"
+    mkdir -p "$out"
+    # In this order in SHA256SUMS: a glob's order would be the locale's.
+    downloads=("build/flonk_${version}_amd64.deb" "build-windows/flonk-$version-windows-x64.zip"
+      "build-web/flonk-$version-web.zip" "build-web/flonk-$version.html")
+    cp "${downloads[@]}" "$out/"
+    (cd "$out" && sha256sum -- "${downloads[@]##*/}" >SHA256SUMS)
+    echo "the release: $out/"
+    (cd "$out" && ls -l)
+    if [ "$mode" = release-test ]; then
+      tests/release/release_test.sh "$out"
+      tests/release/reproducible.sh "$out"
     fi
     ;;
   *)
-    echo "usage: ./build.sh [play|test|sanitize|lint|fuzz|package|web|web-test|windows|windows-test]" >&2
-    exit 2
+    cmake --workflow --preset "$mode"
+    if [ "$mode" = web ]; then
+      echo "the page: build-web/index.html (python3 -m http.server -d build-web)"
+    fi
     ;;
 esac

@@ -7,7 +7,7 @@
 // --engine measures the same parts in each browser given, in turn, and gives them side by side,
 // with the CPU of the servers a browser needs beside its own: the X server of WebKit's window and
 // the sound server of Firefox and WebKit; --rounds measures them so many times, in turn, and
-// gives the medians. Firefox needs FLONK_NODE_MODULES (see tests/web/engines.js).
+// gives the medians. Firefox needs FLONK_NODE_MODULES (see tests/web/firefox_page.js).
 // The modes below take the first engine --engine names (Chromium without it).
 //   node bench/web_cpu.js --esc RUNS build-web [other-build-web ...]
 //   node bench/web_cpu.js --compare ROUNDS old-build-web new-build-web
@@ -23,7 +23,7 @@
 const childProcess = require('child_process');
 const fs = require('fs');
 const {sleep} = require('../tests/web/page_driver.js');
-const {openPage} = require('../tests/web/engines.js');
+const {openPage} = require('../tests/web/steps.js');
 
 const kTickMillis = 65536 / 1193180 * 1000;
 const kClockTicks = 100;  // USER_HZ of /proc/<pid>/stat

@@ -22,45 +22,38 @@ if(FLONK_TESTS)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 endif()
 
-# The icons are drawn by the tools of a native build inside this one, from the same pictures
-# as the desktop's.
-include(ExternalProject)
-ExternalProject_Add(flonk_native_tools
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}
-  BINARY_DIR ${CMAKE_BINARY_DIR}/native
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DFLONK_GAME=OFF -DFLONK_TESTS=OFF -DFLONK_BENCH=OFF
-             -DFLONK_TOOLS=ON
-  BUILD_COMMAND ${CMAKE_COMMAND} --build . --target make_icons
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${CMAKE_BINARY_DIR}/native/tools/make_icons)
+# The icons, from the same pictures as the desktop's.
 set(FLONK_WEB_ICONS icons/32x32.png icons/192x192.png icons/512x512.png
                     icons/maskable-512x512.png)
 list(TRANSFORM FLONK_WEB_ICONS PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE icon_paths)
 add_custom_command(OUTPUT ${icon_paths}
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
-                   COMMAND ${CMAKE_BINARY_DIR}/native/tools/make_icons ${CMAKE_BINARY_DIR}/icons
-                           32 192 512 --maskable 512
-                   DEPENDS flonk_native_tools)
+                   COMMAND ${FLONK_MAKE_ICONS} ${CMAKE_BINARY_DIR}/icons 32 192 512 --maskable 512
+                   DEPENDS ${FLONK_MAKE_ICONS_TARGET})
 add_custom_target(flonk_web_icons DEPENDS ${icon_paths})
 
-# The page: the program, its script and the page around them, and the service worker that
-# keeps all of them for playing offline.
+# How the program is linked for a page; Asyncify lets a wait return to the browser and come
+# back where it was. The page in one file (cmake/web_downloads.cmake) is linked the same way.
+set(FLONK_WEB_LINK_OPTIONS -sASYNCIFY -sENVIRONMENT=web -sTOTAL_STACK=1MB -sINITIAL_MEMORY=4MB
+                           -sALLOW_MEMORY_GROWTH -sFILESYSTEM=0)
+
+# The page: the program, its script and the page around them, the release notes it links to,
+# and the service worker that keeps all of them for playing offline.
 function(flonk_web_page target)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME flonk
                                              RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-  # Asyncify lets a wait return to the browser and come back where it was.
-  target_link_options(${target} PRIVATE -sASYNCIFY -sENVIRONMENT=web -sTOTAL_STACK=1MB -sINITIAL_MEMORY=4MB
-                      -sALLOW_MEMORY_GROWTH -sFILESYSTEM=0)
+  target_link_options(${target} PRIVATE ${FLONK_WEB_LINK_OPTIONS})
   set(copied index.html page.js manifest.webmanifest)
   foreach(file ${copied})
     configure_file(${PROJECT_SOURCE_DIR}/web/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
   endforeach()
-  set(files ${copied} flonk.js flonk.wasm ${FLONK_WEB_ICONS})
+  configure_file(${PROJECT_SOURCE_DIR}/NEWS ${CMAKE_BINARY_DIR}/NEWS.txt COPYONLY)
+  set(files ${copied} NEWS.txt flonk.js flonk.wasm ${FLONK_WEB_ICONS})
   list(TRANSFORM files PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE paths)
   list(JOIN files "|" file_list)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/service-worker.js
                      COMMAND ${CMAKE_COMMAND} -DFOLDER=${CMAKE_BINARY_DIR} "-DFILES=${file_list}"
+                             -DRELEASE=${PROJECT_VERSION}
                              -DTEMPLATE=${PROJECT_SOURCE_DIR}/web/service-worker.js
                              -P ${PROJECT_SOURCE_DIR}/cmake/web_version.cmake
                      DEPENDS ${target} ${paths} ${PROJECT_SOURCE_DIR}/web/service-worker.js

@@ -19,10 +19,10 @@
 
 #include "app/program.h"
 #include "game/victory.h"
-#include "host/picture_scaler.h"
 #include "host/png_file.h"
 #include "host/screenshot.h"
 #include "host/virtual/virtual_host.h"
+#include "scale_nearest.h"
 #include "screen/bios_keys.h"
 #include "screen/facility.h"
 #include "screen/program_end.h"

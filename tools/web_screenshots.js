@@ -3,7 +3,7 @@
 //   node tools/web_screenshots.js build-web docs
 'use strict';
 const path = require('path');
-const {Page, sleep} = require('../tests/web/page_driver.js');
+const {ChromiumPage, sleep} = require('../tests/web/page_driver.js');
 const {frameWhere, gridComplete, settled} = require('../tests/web/steps.js');
 
 // A third of the phone's three device pixels to a CSS pixel: the size of the page in the
@@ -13,7 +13,7 @@ const kScale = 1 / 3;
 (async () => {
   const [folder, out] = process.argv.slice(2);
   if (!out) throw new Error('usage: node tools/web_screenshots.js build-web docs');
-  const page = await Page.open(folder, {width: 390, height: 844, phone: true});
+  const page = await ChromiumPage.open(folder, {width: 390, height: 844, phone: true});
   try {
     await sleep(1000);
     await page.tap('Esc');

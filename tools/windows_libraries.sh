@@ -2,7 +2,9 @@
 # Builds the libraries the Windows game links in statically, SDL2 and libpng, from Debian's own
 # source packages of the suite this machine runs, into PREFIX. Debian ships neither for MinGW;
 # zlib it does (libz-mingw-w64-dev). The sources come through a private apt configuration in
-# WORK, so the system's apt sources stay as they are. A library already in PREFIX is kept.
+# WORK, so the system's apt sources stay as they are. A library already in PREFIX, built the
+# same way, is kept. The archives are the same bytes wherever WORK is, so that a release built
+# in another folder may use the libraries of this one.
 #   tools/windows_libraries.sh WORK PREFIX JOBS
 set -euo pipefail
 work=$(realpath -m "${1:?usage: windows_libraries.sh WORK PREFIX JOBS}")
@@ -39,14 +41,19 @@ apt_source() {
 build() {
   local name=$1 package=$2
   shift 2
-  [ -f "$prefix/.$name" ] && return 0
+  # How it is built, whatever WORK is: a library built otherwise is built again.
+  local recipe="file-prefix-map $*"
+  [ -f "$prefix/.$name" ] && [ "$(tail -n +2 "$prefix/.$name")" = "$recipe" ] && return 0
   echo "-- $name for Windows, from Debian's source package $package"
   rm -rf "$work/src"
   apt_source "$package"
   local source
   source=$(find "$work/src" -mindepth 1 -maxdepth 1 -type d | head -n1)
+  # The sources' folder goes into the objects with SDL's assertions (__FILE__), and so into the
+  # game: seen from inside WORK, it is the same in every clone.
   cmake -S "$source" -B "$work/build-$name" --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >"$work/$name.log"
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_C_FLAGS="-ffile-prefix-map=$work/=" "$@" >"$work/$name.log"
   cmake --build "$work/build-$name" -j"$jobs" >>"$work/$name.log"
   cmake --install "$work/build-$name" >>"$work/$name.log"
   # The licence goes into the zip with the game.
@@ -54,7 +61,8 @@ build() {
   for file in LICENSE.txt LICENSE COPYING; do
     [ -f "$source/$file" ] && cp "$source/$file" "$prefix/licences/$name.txt" && break
   done
-  basename "$source" >"$prefix/.$name"
+  # The source package's folder, then how it was built.
+  printf '%s\n%s\n' "$(basename "$source")" "$recipe" >"$prefix/.$name"
   rm -rf "$work/build-$name" "$work/src"
 }
 

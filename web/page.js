@@ -1,22 +1,8 @@
 // What the page adds around the game for phones and tablets: keys on the screen that feed the
 // game as the keyboard does, the screen kept awake while the program runs, and the offline copy
-// of the page. Under node only the pure parts are there, for their tests.
+// of the page.
 'use strict';
-(function(exports) {
-  // A held key repeats as a PC keyboard's did by default: the first repeat after half a second,
-  // then ten a second.
-  const kRepeatDelay = 500;
-  const kRepeatInterval = 100;
-
-  // The time, in milliseconds after the key went down, of the first repeat due after `held`
-  // milliseconds of holding it. A check that comes late skips the repeats it missed instead of
-  // sending them at once, as the keyboard would have been silent meanwhile too.
-  function nextRepeat(held) {
-    if (held < kRepeatDelay) return kRepeatDelay;
-    return kRepeatDelay + (Math.floor((held - kRepeatDelay) / kRepeatInterval) + 1) * kRepeatInterval;
-  }
-  exports.nextRepeat = nextRepeat;
-  if (typeof document === 'undefined') return;
+(function() {
 
   const root = document.documentElement;
 
@@ -26,31 +12,27 @@
     return {key, code: /^[0-9]$/.test(key) ? 'Digit' + key : key === 'Shift' ? 'ShiftLeft' : key};
   }
 
-  function send(down, element, repeat = false) {
+  // A key of the screen's does not repeat by itself: the program repeats the one pressed last,
+  // as a keyboard does, until it is let go.
+  function send(down, element) {
     const page = window.Module && Module.flonk;
     if (!page || !page.keyEvent) return;
     const {key, code} = keyOf(element);
-    page.keyEvent(down, key, code, false, false, false, repeat);
+    page.keyEvent(down, key, code, false, false, false, false, true);
   }
 
-  // Each finger holds the key it is on; the key pressed last repeats, as on a keyboard, until it
-  // is let go.
+  // Each finger holds the key it is on.
   const held = new Map();
-  const repeat = {element: null, since: 0, due: 0};
   let framing = false;
 
   // While a finger is down, Chromium holds the page's timers back, expecting a gesture, and with
-  // them the program's sleep: a tap would reach the game only as the finger is lifted. The
-  // display's frames go on, so while a finger is down each frame sends the repeat that is due
-  // and wakes a program whose sleep is over.
+  // them the program's sleep: a tap would reach the game only as the finger is lifted, and a
+  // held key would not repeat. The display's frames go on, so while a finger is down each frame
+  // wakes a program whose sleep is over (its sleep ends at the next repeat too).
   function onFrame() {
     framing = held.size > 0;
     if (!framing) return;
     const now = performance.now();
-    if (repeat.element && now - repeat.since >= repeat.due) {
-      send(true, repeat.element, true);
-      repeat.due = nextRepeat(Math.max(now - repeat.since, repeat.due));
-    }
     const page = window.Module && Module.flonk;
     if (page && page.wake && now >= page.wakeAt) page.wakeUp();
     requestAnimationFrame(onFrame);
@@ -59,15 +41,11 @@
   function press(element) {
     element.classList.add('down');
     send(true, element);
-    repeat.element = element;
-    repeat.since = performance.now();
-    repeat.due = nextRepeat(0);
   }
 
   function release(element) {
     element.classList.remove('down');
     send(false, element);
-    if (repeat.element === element) repeat.element = null;
   }
 
   // The key under a finger, or null; a finger moves on to the key it slides onto.
@@ -162,4 +140,4 @@
       navigator.serviceWorker.register('service-worker.js').catch(function() {});
     });
   }
-})(typeof module === 'object' ? module.exports : {});
+})();

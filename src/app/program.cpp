@@ -31,14 +31,10 @@ void Program::PlayOneGame(ScreenFacility& screen) {
   } while (!GameStep(screen, state));
 }
 
-void RunProgram(ScreenFacility& screen) {
-  Program program;
-  program.Run(screen);
-}
-
 int RunProgramToEnd(ScreenFacility& screen) {
   try {
-    RunProgram(screen);
+    Program program;
+    program.Run(screen);
   } catch (const ProgramEnd& end) {
     return end.status;
   }

@@ -18,9 +18,8 @@ struct Program {
   void PlayOneGame(ScreenFacility& screen);
 };
 
-// The whole run on a fresh Program.
-[[noreturn]] void RunProgram(ScreenFacility& screen);
-// The same, unwound back to the caller: the status the program ended with.
+// The whole run on a fresh Program, unwound back to the caller: the status the program ended
+// with.
 int RunProgramToEnd(ScreenFacility& screen);
 
 }  // namespace flonk

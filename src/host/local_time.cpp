@@ -12,9 +12,12 @@ LocalTime LocalTimeNow() {
   const std::tm calendar = *std::localtime(&seconds);
   const auto fraction =
       std::chrono::duration_cast<Micros>(now - std::chrono::floor<std::chrono::seconds>(now));
-  const std::int64_t sinceMidnight =
-      (calendar.tm_hour * 60 + calendar.tm_min) * 60 + calendar.tm_sec;
-  return {calendar, Micros{sinceMidnight * 1'000'000} + fraction};
+  return {calendar, TimeOfDay(calendar, fraction)};
+}
+
+Micros TimeOfDay(const std::tm& calendar, Micros fraction) {
+  return std::chrono::hours(calendar.tm_hour) + std::chrono::minutes(calendar.tm_min) +
+         std::chrono::seconds(calendar.tm_sec) + fraction;
 }
 
 }  // namespace flonk

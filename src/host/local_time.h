@@ -14,4 +14,8 @@ struct LocalTime {
 
 LocalTime LocalTimeNow();
 
+// The time since midnight of a calendar's time of day and `fraction`, the part of its second
+// gone by.
+Micros TimeOfDay(const std::tm& calendar, Micros fraction);
+
 }  // namespace flonk

@@ -26,7 +26,6 @@ class PictureScaler {
   PictureScaler(Size output, const DisplayPlan& plan);
 
   Size Output() const { return output_; }
-  const DisplayPlan& Plan() const { return plan_; }
 
   // The output pixels whose colour depends on the frame's pixels in `frameArea`.
   Rect OutputArea(const Rect& frameArea) const;
@@ -61,9 +60,5 @@ class PictureScaler {
 // The whole output of `output` pixels showing `frame`, rows without gaps.
 std::vector<std::uint32_t> ScalePicture(const Pixels& frame, const Palette& palette, Size output,
                                         Aspect aspect);
-
-// The frame at `width` x `height` with the nearest pixel, still in colour numbers: whole
-// multiples give every pixel the same size, other sizes rows and columns a pixel apart.
-std::vector<std::uint8_t> ScaleNearest(const Pixels& frame, int width, int height);
 
 }  // namespace flonk

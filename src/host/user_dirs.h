@@ -4,7 +4,6 @@
 // what it needs of it is handed in.
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace flonk {
@@ -20,8 +19,5 @@ std::filesystem::path UserDirsFile(std::string_view xdgConfigHome,
 // taken as it is; the desktop's own tools write nothing else.
 std::optional<std::filesystem::path> PicturesDirInUserDirs(std::string_view text,
                                                            const std::filesystem::path& home);
-
-// The first of `candidates` that is a folder; the current folder when none is.
-std::filesystem::path FirstFolder(std::span<const std::filesystem::path> candidates);
 
 }  // namespace flonk

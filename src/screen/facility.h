@@ -73,15 +73,11 @@ class ScreenFacility {
   // Sleeps for a while with the window serviced; stands in for the busy pauses of old.
   void Delay(Micros duration);
 
-  // Read-outs for the host and for tests.
-  const Pixels& Screen() const { return pixels_; }
-  TextCursor Cursor() const { return cursor_; }
-  int TextColour() const { return textColour_; }
-  const Viewport& CurrentViewport() const { return viewport_; }
-  std::uint32_t RandomSeed() const { return randomSeed_; }
-  const KeyQueue& Keys() const { return keys_; }
-
  private:
+  // The tests read the state back through a class of theirs (tests/support/test_facility.h);
+  // the game and the hosts never need to.
+  friend class TestFacility;
+
   // Plumbing shared by both halves (facility.cpp).
   Micros Now() { return host_.Elapsed(); }
   void Changed();            // a drawing operation touched the frame

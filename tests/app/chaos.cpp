@@ -147,7 +147,7 @@ class ChaosHost : public VirtualHost {
     ScheduleAction(Micros{0});
   }
 
-  void Attach(const ScreenFacility& screen) { screen_ = &screen; }
+  void Attach(const TestFacility& screen) { screen_ = &screen; }
   bool QuitTaken() const { return quitTaken_; }
   Phase CurrentPhase() const { return phase_; }
 
@@ -413,7 +413,7 @@ class ChaosHost : public VirtualHost {
   std::mt19937_64 random_;
   Program& program_;
   ChaosOutcome& outcome_;
-  const ScreenFacility* screen_ = nullptr;
+  const TestFacility* screen_ = nullptr;
   Phase phase_ = Phase::Loading;
   Micros endAt_{0};
   Micros nextActionAt_{0};
@@ -423,7 +423,7 @@ class ChaosHost : public VirtualHost {
 };
 
 // The ways a run may end, by the status it ended with.
-std::string CheckEnd(const ChaosHost& host, const ScreenFacility& screen, int status) {
+std::string CheckEnd(const ChaosHost& host, const TestFacility& screen, int status) {
   const bool afterError = ScreenHasText(screen.Screen(), "Beliebige Taste");
   if (status == 1 && afterError) return {};
   if (status == 0 && !afterError &&
@@ -443,7 +443,7 @@ ChaosOutcome RunChaos(const ChaosSettings& settings) {
   ChaosOutcome outcome;
   Program program;
   ChaosHost host(settings, program, outcome);
-  ScreenFacility screen(host);
+  TestFacility screen(host);
   host.Attach(screen);
   try {
     program.Run(screen);

@@ -118,7 +118,7 @@ class ProgramTest : public testing::Test {
 
   Program program;
   RecordingHost host;
-  ScreenFacility screen{host};
+  TestFacility screen{host};
   std::vector<Frame> frames;
 };
 

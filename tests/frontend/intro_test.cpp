@@ -70,7 +70,7 @@ class IntroTest : public testing::Test {
   }
 
   RecordingHost host;
-  ScreenFacility screen{host};
+  TestFacility screen{host};
   Pictures pictures = CreaturePictures();
 };
 

@@ -80,7 +80,7 @@ class MenuTest : public testing::Test {
   }
 
   RecordingHost host;
-  ScreenFacility screen{host};
+  TestFacility screen{host};
   GameState state;
   std::vector<Frame> frames;
 };
@@ -152,7 +152,7 @@ TEST_F(MenuTest, EntryColourIsTheNextRandomNumberTakenToOneTo200OnEveryPass) {
 
   // The same generator, started afresh, tells which colours the passes must have drawn.
   VirtualHost otherHost;
-  ScreenFacility reference{otherHost};
+  TestFacility reference{otherHost};
   const std::vector<int> seen = EntryColoursBeforePrompt();
   ASSERT_GT(seen.size(), 100u);
   for (std::size_t pass = 0; pass < seen.size(); ++pass) {

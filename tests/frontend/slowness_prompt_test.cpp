@@ -56,7 +56,8 @@ class SlownessPromptTest : public testing::Test {
   GameState state;
 };
 
-// An entry and the level it stands for.
+// An entry and the level it stands for. What the entry reads as is the number parser's
+// (number_parse_test.cpp); these are the prompt's bounds, which take the number as it is.
 struct Entry {
   const char* name;
   const char* typed;
@@ -83,34 +84,21 @@ TEST_P(SlownessPromptAccepts, AndReturnsWithTheLevelSet) {
 
 INSTANTIATE_TEST_SUITE_P(Entries, SlownessPromptAccepts,
                          testing::Values(Entry{"Zero", "0", 0}, Entry{"Nine", "9", 9},
-                                         Entry{"Fraction", "2.5", 2.5f}, Entry{"EmptyLine", "", 0},
-                                         Entry{"BlanksAround", " 7 ", 7}),
+                                         Entry{"Fraction", "2.5", 2.5f}),
                          CaseName<Entry>);
 
-struct Refused {
-  const char* name;
-  const char* typed;
-  friend void PrintTo(const Refused& c, std::ostream* os) { *os << c.name; }
-};
-
-class SlownessPromptRefuses : public SlownessPromptTest,
-                              public testing::WithParamInterface<Refused> {};
-
-TEST_P(SlownessPromptRefuses, WithTheMessageAndAsksAgainBelowIt) {
-  Type({GetParam().typed});
+// Which entries are refused is the number parser's; the prompt's is where the refusal goes.
+TEST_F(SlownessPromptTest, RefusesWithTheMessageAndAsksAgainBelowIt) {
+  Type({"abc"});
   AskUntilItWaits();
 
   EXPECT_EQ(state.Slowness, -1);
-  EXPECT_EQ(Row(21), TextLine(kPrompt + GetParam().typed));
+  EXPECT_EQ(Row(21), TextLine(kPrompt + "abc"));
   EXPECT_TRUE(RowBlank(22));
   EXPECT_EQ(Row(23), TextLine(kRefusal));
   EXPECT_EQ(RowStart(24), kPrompt);
   EXPECT_TRUE(AllLitBlue(m.screen.Screen(), 1, 25));
 }
-
-INSTANTIATE_TEST_SUITE_P(Entries, SlownessPromptRefuses,
-                         testing::Values(Refused{"Letters", "abc"}, Refused{"TwoItems", "3,4"}),
-                         CaseName<Refused>);
 
 TEST_F(SlownessPromptTest, TakesTheNextEntryAfterARefusal) {
   Type({"abc", "5"});

@@ -54,7 +54,7 @@ class TitleTest : public testing::Test {
   }
 
   RecordingHost host;
-  ScreenFacility screen{host};
+  TestFacility screen{host};
   Pictures pictures = LetterPictures();
   TitleLetters letters;
 };

@@ -218,7 +218,7 @@ class VictoryTest : public testing::Test {
   }
 
   RecordingHost host;
-  ScreenFacility screen{host};
+  TestFacility screen{host};
   GameState state;
   std::vector<Frame> frames;
 };

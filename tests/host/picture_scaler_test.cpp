@@ -45,7 +45,8 @@ constexpr std::uint32_t kUntouched = 0x00ABCDEFu;
 
 struct Output {
   explicit Output(Size size, Aspect aspect = Aspect::Vga4x3)
-      : scaler(size, PlanDisplay(size, aspect)),
+      : plan(PlanDisplay(size, aspect)),
+        scaler(size, plan),
         pixels(static_cast<std::size_t>(size.width) * size.height, kUntouched) {}
   void Render(const Pixels& frame, const Rect& area) {
     scaler.Render(frame, TestColours(), area, pixels.data(),
@@ -78,6 +79,7 @@ struct Output {
     }
     return rows;
   }
+  DisplayPlan plan;
   PictureScaler scaler;
   std::vector<std::uint32_t> pixels;
 };
@@ -193,7 +195,7 @@ TEST_P(PictureScalerSizes, MatchesBilinearSamplingWithinOneStepAnAxis) {
   Output out(c.output, c.aspect);
   const Pixels frame = NoiseFrame(1);
   out.RenderAll(frame);
-  const DisplayPlan& plan = out.scaler.Plan();
+  const DisplayPlan& plan = out.plan;
   const Rect& r = plan.picture;
   const Colours colours = TestColours();
   int worst = 0;
@@ -271,30 +273,6 @@ TEST(ScalePicture, WholePictureAtTheAskedSize) {
   EXPECT_EQ(pixels[0], 0xFFFFFFFFu);
   EXPECT_EQ(pixels[4], 0xFF000000u);
   EXPECT_TRUE(ScalePicture(frame, VgaPalette(), {0, 0}, Aspect::Vga4x3).empty());
-}
-
-TEST(ScaleNearest, WholeMultiplesGiveEveryPixelTheSameBlock) {
-  const Pixels frame = NoiseFrame(3);
-  const auto scaled = ScaleNearest(frame, kScreenWidth * 5, kScreenHeight * 6);
-  for (int y : {0, 5, 6, 11, 1199}) {
-    for (int x : {0, 4, 5, 9, 1599}) {
-      EXPECT_EQ(scaled[y * kScreenWidth * 5 + x], frame[(y / 6) * kScreenWidth + x / 5])
-          << "at " << x << "," << y;
-    }
-  }
-}
-
-TEST(ScaleNearest, UnevenHeightKeepsEveryRowOfThePicture) {
-  Pixels frame{};
-  for (int y = 0; y < kScreenHeight; ++y) frame[y * kScreenWidth] = static_cast<std::uint8_t>(y);
-  const auto scaled = ScaleNearest(frame, 640, 480);
-  int rows = 0;
-  for (int y = 0; y < 480; ++y) {
-    const int row = scaled[y * 640];
-    ASSERT_GE(row, rows - 1) << "rows stay in order";
-    if (row == rows) ++rows;
-  }
-  EXPECT_EQ(rows, kScreenHeight) << "each row of the picture is shown at least once";
 }
 
 }  // namespace

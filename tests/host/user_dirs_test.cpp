@@ -1,11 +1,8 @@
 #include "host/user_dirs.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <string>
-#include <vector>
 
 #include "case_name.h"
 
@@ -66,21 +63,6 @@ TEST(UserDirsFile, IsInTheConfigFolder) {
   EXPECT_EQ(UserDirsFile("/etc/anna", "/home/anna"), "/etc/anna/user-dirs.dirs");
   EXPECT_EQ(UserDirsFile("relative", "/home/anna"), "/home/anna/.config/user-dirs.dirs")
       << "a relative XDG_CONFIG_HOME is to be ignored";
-}
-
-TEST(FirstFolder, IsTheFirstCandidateThatIsAFolder) {
-  const fs::path root =
-      fs::temp_directory_path() / ("user_dirs_test_" + std::to_string(::getpid()));
-  fs::create_directories(root / "Pictures");
-  std::ofstream(root / "Bilder") << "a file, not a folder";
-  const std::vector<fs::path> gone{root / "Fotos", root / "Bilder", root / "Pictures"};
-  EXPECT_EQ(FirstFolder(gone), root / "Pictures");
-  const std::vector<fs::path> first{root / "Pictures", root};
-  EXPECT_EQ(FirstFolder(first), root / "Pictures");
-  const std::vector<fs::path> none{"", root / "Fotos"};
-  EXPECT_EQ(FirstFolder(none), ".");
-  EXPECT_EQ(FirstFolder({}), ".");
-  fs::remove_all(root);
 }
 
 }  // namespace

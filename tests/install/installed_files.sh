@@ -12,6 +12,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected="games/flonk
 share/applications/$id.desktop
+share/doc/flonk/NEWS.gz
 share/doc/flonk/changelog.gz
 share/doc/flonk/copyright
 share/icons/hicolor/128x128/apps/$id.png

@@ -9,14 +9,14 @@
 #include <string_view>
 
 #include "host/virtual/virtual_host.h"
-#include "screen/facility.h"
+#include "test_facility.h"
 
 namespace flonk {
 
 struct Machine {
   explicit Machine(Micros startTimeOfDay = std::chrono::hours(10)) : host(startTimeOfDay) {}
   VirtualHost host;
-  ScreenFacility screen{host};
+  TestFacility screen{host};
 };
 
 // An 8x8 image of one colour, as CaptureImage would leave it.

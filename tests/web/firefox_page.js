@@ -3,7 +3,9 @@
 // build; FLONK_NODE_MODULES says which). No geckodriver: puppeteer speaks BiDi to Firefox's own
 // remote agent.
 'use strict';
+const fs = require('fs');
 const path = require('path');
+const url = require('url');
 const {serve} = require('./page_driver.js');
 const {startSoundServer} = require('./private_servers.js');
 const {WebDriverPage, kBoxOf} = require('./webdriver_page.js');
@@ -28,17 +30,20 @@ const kPhonePreferences = {
 };
 
 class FirefoxPage extends WebDriverPage {
-  // As Page.open: a viewport of width x height, a phone with three device pixels to a CSS pixel,
-  // and `before` run in each document before the page's own script.
-  static async open(folder, {width = 960, height = 720, phone = false, before = null} = {}) {
+  // As ChromiumPage.open: the folder served or the HTML file opened from the disk, a viewport of
+  // width x height, a phone with three device pixels to a CSS pixel, and `before` run in each
+  // document before the page's own script.
+  static async open(where, {width = 960, height = 720, phone = false, before = null} = {}) {
     const page = new FirefoxPage();
     page.engine = 'firefox';
     page.touches = 'BiDi touch actions, as pointer events and touch events';
     page.phone = phone;
-    page.server = await serve(folder);
-    page.origin = `http://127.0.0.1:${page.server.address().port}`;
-    page.sound = await startSoundServer();
+    const file = fs.statSync(where).isFile();
+    page.server = file ? null : await serve(where);
+    page.origin = file ? null : `http://127.0.0.1:${page.server.address().port}`;
+    page.exceptions = [];
     try {
+      page.sound = await startSoundServer();
       page.puppeteer = await puppeteer().launch({
         browser: 'firefox', protocol: 'webDriverBiDi', headless: true,
         executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
@@ -53,10 +58,12 @@ class FirefoxPage extends WebDriverPage {
       page.tab = await page.puppeteer.newPage();
       await page.tab.bringToFront();
       await first.close();
+      page.tab.on('pageerror', (error) => page.exceptions.push(String(error.message || error)));
       page.context = page.tab.mainFrame().browsingContext;
       await page.resize(width, height);
       if (before) await page.tab.evaluateOnNewDocument(before);
-      await page.navigate(page.origin + '/index.html');
+      await page.navigate(file ? url.pathToFileURL(path.resolve(where)).href
+                               : page.origin + '/index.html');
       await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
     } catch (error) {
       await page.close();
@@ -71,8 +78,8 @@ class FirefoxPage extends WebDriverPage {
                                     devicePixelRatio: this.phone ? 3 : 1});
   }
 
-  async navigate(url) {
-    await this.tab.goto(url, {waitUntil: 'load'});
+  async navigate(address) {
+    await this.tab.goto(address, {waitUntil: 'load'});
   }
 
   // The value of an expression in the page; promises are awaited.
@@ -82,6 +89,10 @@ class FirefoxPage extends WebDriverPage {
 
   actions(sources) {
     return this.context.performActions(sources);
+  }
+
+  errors() {
+    return [...this.exceptions];
   }
 
   // The on-screen key that a keyboard calls `name`, as a screen reader finds it: a button of
@@ -106,7 +117,7 @@ class FirefoxPage extends WebDriverPage {
       if (exited) await exited;
     }
     if (this.sound) await this.sound.stop();
-    this.server.close();
+    if (this.server) this.server.close();
   }
 }
 

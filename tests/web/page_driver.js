@@ -1,11 +1,57 @@
-// The page in headless Chromium, served from a folder on localhost and driven through the
-// DevTools protocol over a pipe: no npm package, only node's own modules.
+// The page of a build in a browser, played from outside as a user would: served from a folder on
+// localhost, keys pressed and fingers put down through the browser's own input, the picture read
+// from the canvas. This file holds what every engine shares and the page in headless Chromium,
+// driven through the DevTools protocol over a pipe with node's own modules; another engine is a
+// class of its own file with the same interface, and a line in the table of `openPage`
+// (steps.js), by which the tests open the page in the engine they are given.
+//
+// A page, in any engine, has:
+//   engine, version, touches  the engine's name ('chromium'), its version, and how a finger
+//                         reaches the page: the browser's touch emulation, which makes touch and
+//                         pointer events as a touch screen would, or pointer events made by a
+//                         script in the page
+//   static open(where, {width, height, phone, before})
+//                         the browser started on the index.html of the folder `where`, served
+//                         on localhost, or on the HTML file `where` opened from the disk (no
+//                         `origin` then), with a viewport of
+//                         width x height CSS pixels (960x720), as a desktop browser or, with
+//                         `phone`, a phone with a touch screen and three device pixels to a CSS
+//                         pixel; `before` is a script run before the page's own at every load.
+//                         Resolves once the program has painted.
+//   evaluate(expression)  the expression's value in the page as JSON would carry it; a promise
+//                         is awaited; an exception in the page rejects
+//   until(expression, ms) resolves once the expression is true in the page, polling; rejects
+//                         after ms (10 s)
+//   press(key, held)      the key down and up, named as KeyboardEvent.key names it ('Escape',
+//                         'Shift', 'ArrowUp', '9', 'x'); with `held` ('Alt' or 'Control') that
+//                         key down around it, and then it types no text
+//   touch(type, points)   fingers on the touch screen: `points` is every finger down afterwards,
+//                         {id, x, y} in CSS pixels; 'touchStart' puts the new ones down,
+//                         'touchMove' moves them, 'touchEnd' lifts those not in `points`
+//   tap(at, ms, times)    a finger on `at`, the accessible name of an on-screen key ('Esc',
+//                         'Up', '9') or a point {x, y}, for ms (60), then lifted; `times` (1)
+//                         taps one after the other as fast as the engine takes them
+//   key(name)             the box of the on-screen key of that accessible name, as a screen
+//                         reader finds it; rejects unless exactly one button has it
+//   box(selector)         the box of the element, or null when it is not shown
+//   click(selector)       the left mouse button pressed and let go in the middle of the element
+//   resize(width, height) the viewport in CSS pixels; a phone turns to the orientation it gives
+//   navigate(url)         the tab goes to the address, as if typed in; resolves once the browser
+//                         has taken it, or in an engine that waits for it, once it has loaded
+//   frame()               the picture on the canvas as a Frame: each of the game's 320x200
+//                         pixels, sampled in its middle, as 0xRRGGBB
+//   errors()              the uncaught exceptions of the page's scripts since open, as texts,
+//                         or a promise of them
+//   screenshot(file, scale)  the viewport as a PNG file, in device pixels times scale (1)
+//   close()               the browser ended, the server closed, nothing left behind
+// A box is {left, top, right, bottom, x, y} in CSS pixels of the viewport, x and y its middle.
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const url = require('url');
 
 const kTypes = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm'};
 
@@ -37,6 +83,8 @@ const kKeys = {
   ArrowDown: {code: 'ArrowDown', keyCode: 40},
   ArrowLeft: {code: 'ArrowLeft', keyCode: 37},
   ArrowRight: {code: 'ArrowRight', keyCode: 39},
+  Backspace: {code: 'Backspace', keyCode: 8},
+  Shift: {code: 'ShiftLeft', keyCode: 16},
   Alt: {code: 'AltLeft', keyCode: 18},
   Control: {code: 'ControlLeft', keyCode: 17},
 };
@@ -51,15 +99,13 @@ function keyEvent(key) {
   return {key, code, keyCode: upper.charCodeAt(0), text: key};
 }
 
-class Page {
-  // Starts the browser on the folder's page with a viewport of width x height, as a desktop
-  // browser or, with `phone`, as a phone with a touch screen and three device pixels to a CSS
-  // pixel; `before` is a script that runs in the page before the page's own.
-  static async open(folder, {width = 960, height = 720, phone = false, before = null} = {}) {
-    const page = new Page();
+class ChromiumPage {
+  static async open(where, {width = 960, height = 720, phone = false, before = null} = {}) {
+    const page = new ChromiumPage();
     page.engine = 'chromium';
-    page.touches = 'CDP touch emulation';
-    page.server = await serve(folder);
+    page.touches = 'touch emulation (DevTools Input.dispatchTouchEvent)';
+    const file = fs.statSync(where).isFile();
+    page.server = file ? null : await serve(where);
     page.profile = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-chromium-'));
     const flags = [
       '--headless', '--disable-gpu', '--disable-background-networking',
@@ -97,22 +143,30 @@ class Page {
     const target = targetInfos.find((t) => t.type === 'page');
     ({sessionId: page.session} = await page.send('Target.attachToTarget',
                                                  {targetId: target.targetId, flatten: true}));
+    page.exceptions = [];
+    page.on('Runtime.exceptionThrown', ({exceptionDetails: e}) => page.exceptions.push(
+        e.text + (e.exception ? ': ' + e.exception.description : '')));
+    await page.command('Runtime.enable');
     page.phone = phone;
     await page.resize(width, height);
     if (phone) await page.command('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
-    page.origin = `http://127.0.0.1:${page.server.address().port}`;
+    page.origin = file ? null : `http://127.0.0.1:${page.server.address().port}`;
     if (before) {
       await page.command('Page.enable');
       await page.command('Page.addScriptToEvaluateOnNewDocument', {source: before});
     }
-    await page.command('Browser.grantPermissions',
-                       {origin: page.origin, permissions: ['wakeLockScreen']});
-    await page.navigate(page.origin + '/index.html');
+    // A page from a file has no origin to grant anything to.
+    if (!file) {
+      await page.command('Browser.grantPermissions',
+                         {origin: page.origin, permissions: ['wakeLockScreen']});
+    }
+    await page.command('Page.navigate', {
+      url: file ? url.pathToFileURL(path.resolve(where)).href : page.origin + '/index.html',
+    });
     await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
     return page;
   }
 
-  // The viewport becomes width x height; a phone turns to the orientation that gives.
   async resize(width, height) {
     const screenOrientation = width > height ? {type: 'landscapePrimary', angle: 90}
                                              : {type: 'portraitPrimary', angle: 0};
@@ -121,11 +175,12 @@ class Page {
     });
   }
 
-  async navigate(url) {
-    await this.command('Page.navigate', {url});
+  async navigate(address) {
+    await this.command('Page.navigate', {url: address});
   }
 
-  // Calls `listener` with the parameters of each event `method` of the protocol.
+  // For Chromium's own tests: `listener` is called with the parameters of each event `method`
+  // of the protocol, and `command` sends one to the page.
   on(method, listener) {
     this.listeners.set(method, [...(this.listeners.get(method) || []), listener]);
   }
@@ -143,7 +198,6 @@ class Page {
     return this.send(method, params, this.session);
   }
 
-  // The value of an expression in the page; promises are awaited.
   async evaluate(expression) {
     const {result, exceptionDetails} = await this.command(
         'Runtime.evaluate', {expression, awaitPromise: true, returnByValue: true});
@@ -151,7 +205,6 @@ class Page {
     return result.value;
   }
 
-  // Waits until the expression is true in the page; fails after `timeout` ms.
   async until(expression, timeout = 10000) {
     const end = Date.now() + timeout;
     for (;;) {
@@ -165,8 +218,6 @@ class Page {
     }
   }
 
-  // A key going down and up again, as the keyboard sends it; with `held` ('Alt' or 'Control'),
-  // that key goes down before it and up after it. A held key types nothing.
   async press(key, held = null) {
     if (held) await this.keyDown(held, kModifiers[held]);
     await this.keyDown(key, held ? kModifiers[held] : 0);
@@ -191,8 +242,6 @@ class Page {
     });
   }
 
-  // The box of the element that `selector` finds, in CSS pixels of the viewport; null when it is
-  // not shown.
   async box(selector) {
     return this.evaluate(`(() => {
       const e = document.querySelector(${JSON.stringify(selector)});
@@ -203,8 +252,6 @@ class Page {
     })()`);
   }
 
-  // The on-screen key that a keyboard calls `name` ("Esc", "Up", "9"), as a screen reader finds
-  // it: a button of that accessible name.
   async key(name) {
     const {nodes} = await this.command('Accessibility.queryAXTree', {
       backendNodeId: await this.documentNode(), accessibleName: name, role: 'button',
@@ -226,23 +273,25 @@ class Page {
     return root.backendNodeId;
   }
 
-  // Fingers on the touch screen: `points` is every finger still down afterwards, each
-  // {id, x, y}; touchStart puts new ones down, touchMove moves them, touchEnd lifts the rest.
   async touch(type, points) {
     await this.command('Input.dispatchTouchEvent', {
       type, touchPoints: points.map(({id, x, y}) => ({id, x, y, radiusX: 8, radiusY: 8})),
     });
   }
 
-  // A finger on the key named `name`, or on a point {x, y}; held for `ms`, then lifted.
-  async tap(name, ms = 60) {
+  // The touches are sent without waiting for the browser to take each one, which it does only
+  // at its next frame: taps that each waited would be too slow to outrun the game.
+  async tap(name, ms = 60, times = 1) {
     const at = typeof name === 'string' ? await this.key(name) : name;
-    await this.touch('touchStart', [{id: 0, x: at.x, y: at.y}]);
-    await sleep(ms);
-    await this.touch('touchEnd', []);
+    const sent = [];
+    for (let i = 0; i < times; i++) {
+      sent.push(this.touch('touchStart', [{id: 0, x: at.x, y: at.y}]));
+      if (ms) await sleep(ms);
+      sent.push(this.touch('touchEnd', []));
+    }
+    await Promise.all(sent);
   }
 
-  // A click of the left mouse button in the middle of the element that `selector` finds.
   async click(selector) {
     const {x, y} = await this.box(selector);
     for (const type of ['mousePressed', 'mouseReleased']) {
@@ -250,9 +299,8 @@ class Page {
     }
   }
 
-  // The picture on the canvas, sampled at the middle of each of the game's 320x200 pixels, as
-  // one 0xRRGGBB number a pixel. It is read through the page's context: a canvas handed to an
-  // offscreen canvas has none of its own.
+  // The picture is read through the page's context: a canvas handed to an offscreen canvas has
+  // none of its own.
   async frame() {
     const text = await this.evaluate(`(() => {
       const canvas = Module.flonk.context.canvas;
@@ -270,7 +318,10 @@ class Page {
     return new Frame(text.split(',').map((v) => parseInt(v, 36)));
   }
 
-  // The viewport as a PNG file, in device pixels times `scale`.
+  errors() {
+    return [...this.exceptions];
+  }
+
   async screenshot(file, scale = 1) {
     const clip = scale === 1 ? undefined : await this.evaluate(
         `({x: 0, y: 0, width: innerWidth, height: innerHeight, scale: ${scale}})`);
@@ -287,7 +338,7 @@ class Page {
         await exited;
       }
     }
-    this.server.close();
+    if (this.server) this.server.close();
     fs.rmSync(this.profile, {recursive: true, force: true, maxRetries: 5});
   }
 }
@@ -334,4 +385,4 @@ class Frame {
 const kColour = {red: 0xAA0000, lightBlue: 0x5555FF, lightGreen: 0x55FF55, yellow: 0xFFFF55,
                  brightRed: 0xFF0000};
 
-module.exports = {Page, Frame, kColour, serve, sleep};
+module.exports = {ChromiumPage, Frame, kColour, serve, sleep};

@@ -1,23 +1,17 @@
 // The page on a phone, played by touch alone from the banner to a won game and the end of the
-// program, turned from portrait to landscape in the middle of the game; each step checks what
-// the canvas shows and where the keys are.
-//   node phone_test.js path/to/build-web [chromium|firefox|webkit]
+// program, with what a phone has of its own: the keys laid out around the picture, a held key
+// that repeats, the phone turned from portrait to landscape in the middle of the game, and the
+// screen kept awake while the picture moves.
+//   node phone_test.js path/to/build-web [--engine ENGINE]
 'use strict';
 const assert = require('assert');
 const {kColour, sleep} = require('./page_driver.js');
-const {openPage} = require('./engines.js');
-const {catchTheCircle, frameWhere, gridComplete, kBlinkingRow, settled, step} =
-    require('./steps.js');
+const {frameWhere, onPage, testArguments} = require('./steps.js');
+const {taps, walk} = require('./walk.js');
 
-const folder = process.argv[2];
-if (!folder) throw new Error('usage: node phone_test.js path/to/build-web [engine]');
-const engine = process.argv[3] || 'chromium';
-
-// The keys on the screen by the names a keyboard gives them, and the arrows by the keyboard's
-// key they press.
+// The keys on the screen by the names a keyboard gives them.
 const kKeyNames = ['Esc', 'Enter', 'Backspace', 'Up', 'Down', 'Left', 'Right',
                    '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'];
-const kArrowNames = {ArrowUp: 'Up', ArrowDown: 'Down', ArrowLeft: 'Left', ArrowRight: 'Right'};
 
 const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom &&
                           b.top < a.bottom;
@@ -62,50 +56,24 @@ const kCountWakeLocks = `window.wakeLocks = 0;
     };
   })();`;
 
-(async () => {
-  const page = await openPage(engine, folder, {width: 390, height: 844, phone: true,
-                                        before: kCountWakeLocks});
-  try {
-    let banner;
-    await step('in portrait, the picture at the full width on top, the keys below', async () => {
-      banner = await frameWhere(page, 'the banner', (f) => f.count(kColour.red) > 200);
+onPage(testArguments(), {width: 390, height: 844, phone: true, before: kCountWakeLocks},
+       async (page) => walk(page, taps, {also: {
+  banner: [
+    ['in portrait, the picture at the full width on top, the keys below', async () => {
       const {picture, keys} = await checkLayout(page);
       assert.deepStrictEqual([picture.left, picture.top, picture.right], [0, 0, 390]);
       assert(Math.abs(picture.bottom - 292.5) <= 1, 'not 4:3: ' + JSON.stringify(picture));
       assert(kKeyNames.every((name) => keys[name].top >= picture.bottom));
-    });
-    await step('the moving intro keeps the screen awake', async () => {
+    }],
+    ['the moving intro keeps the screen awake', async () => {
       await page.until('wakeLocks === 1 || wakeLockRefusals > 0', 10000);
       // WebKitGTK has no way to grant one: there the page can only ask.
       assert(await page.evaluate('wakeLocks === 1') || page.engine === 'webkit',
              'the browser refused the wake lock');
-    });
-    let title;
-    await step('"Esc" skips the intro', async () => {
-      await page.tap('Esc');
-      title = await settled(page, 'the title');
-      assert(title.differences(banner) > 500, 'the title looks like the banner');
-    });
-    await step('a tap on the picture starts the letters', async () => {
-      await page.tap(await page.box('#screen'));
-      await frameWhere(page, 'moving letters', (f) => f.differences(title) > 100);
-    });
-    let menu;
-    await step('"Esc" leads to the menu', async () => {
-      await page.tap('Esc');
-      menu = await settled(page, 'the menu');
-    });
-    await step('"1", "9" and "Enter" start a game on the grid', async () => {
-      await page.tap('1');
-      const prompt = await frameWhere(page, 'the prompt',
-                                      (f) => f.differences(menu, kBlinkingRow) > 100);
-      await page.tap('9');
-      await frameWhere(page, 'the 9 typed', (f) => f.differences(prompt) > 0);
-      await page.tap('Enter');
-      await frameWhere(page, 'the whole grid', gridComplete);
-    });
-    await step('a held "Down" runs the marker down several cells and stops when let go',
-               async () => {
+    }],
+  ],
+  marker: [
+    ['a held "Down" runs the marker down several cells and stops when let go', async () => {
       const start = await marker(page);
       const down = await page.key('Down');
       await page.touch('touchStart', [{id: 1, x: down.x, y: down.y}]);
@@ -119,8 +87,8 @@ const kCountWakeLocks = `window.wakeLocks = 0;
       assert(cells >= 4 && released.x === start.x, `the marker went ${cells} cells down`);
       await sleep(500);
       assert.deepStrictEqual(await marker(page), released, 'the marker went on after the release');
-    });
-    await step('turned to landscape, the page lays out again and the game goes on', async () => {
+    }],
+    ['turned to landscape, the page lays out again and the game goes on', async () => {
       await page.evaluate('window.sameRun = true');
       const before = await marker(page);
       await page.resize(844, 390);
@@ -141,27 +109,11 @@ const kCountWakeLocks = `window.wakeLocks = 0;
         const now = f.centre(kColour.yellow);
         return now && Math.abs(Math.abs(now.x - before.x) - 11) < 1 && now.y === before.y;
       });
-    });
-    let victory;
-    await step('the marker catches the circle by touch', async () => {
-      victory = await catchTheCircle(page, (key) => page.tap(kArrowNames[key]));
-    });
-    await step('"Esc" leads back to the menu, "3" ends the program and lets the screen sleep',
-               async () => {
-      await page.tap('Esc');
-      await frameWhere(page, 'the menu again', (f) => f.differences(victory) > 100);
-      await page.tap('3');
-      await page.until('Module.flonk.ended === 0', 5000);
-      assert(await page.evaluate('!document.getElementById("ended").hidden'),
-             'the page does not say that the game has ended');
+    }],
+  ],
+  end: [
+    ['the ended program lets the screen sleep', async () => {
       await page.until('wakeLocks === 0', 10000);
-    });
-  } catch (error) {
-    console.log('FAILED');
-    console.error(error.message);
-    await page.screenshot('phone_test_failure.png').catch(() => {});
-    process.exitCode = 1;
-  } finally {
-    await page.close();
-  }
-})();
+    }],
+  ],
+}}));

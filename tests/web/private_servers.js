@@ -87,8 +87,9 @@ async function startXvfb(width, height) {
   };
 }
 
-// A PulseAudio of its own with one null sink: without a sound server, neither Firefox nor
-// WebKit runs an AudioContext at all, and the page's beep would never be heard by anybody.
+// A PulseAudio of its own with one null sink. Without a sound server Firefox runs no
+// AudioContext at all (its resume() never settles, and the page's beeps pile up unplayed);
+// WebKit's would run on GStreamer's own fallback, but sounds into the same kind of server here.
 // Gives {env, process, stop}, where env points a client at it.
 async function startSoundServer() {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-pulse-'));

@@ -1,6 +1,56 @@
-// What the tests of the page wait for and how they report their steps.
+// How the tests of the page are called, what they wait for and how they report their steps.
 'use strict';
+const path = require('path');
 const {kColour, sleep} = require('./page_driver.js');
+
+// The engines the page runs in, each a class with the interface told in page_driver.js.
+const kEngines = {
+  chromium: () => require('./page_driver.js').ChromiumPage,
+  firefox: () => require('./firefox_page.js').FirefoxPage,
+  webkit: () => require('./webkit_page.js').WebKitPage,
+};
+
+function openPage(engine, folder, options = {}) {
+  if (!kEngines[engine]) {
+    throw new Error(`no engine ${engine}; there are ${Object.keys(kEngines).join(', ')}`);
+  }
+  return kEngines[engine]().open(folder, options);
+}
+
+// A test of the page is called as `node NAME_test.js FOLDER [--engine ENGINE] [more]`, the
+// engine Chromium unless named; `more` names what else it takes, for its usage.
+function testArguments(more = '') {
+  const script = path.basename(process.argv[1], '.js');
+  const words = process.argv.slice(2);
+  const at = words.indexOf('--engine');
+  const engine = at >= 0 ? words.splice(at, 2)[1] : 'chromium';
+  const [folder, ...rest] = words;
+  if (!folder || !engine) {
+    throw new Error(`usage: node ${script}.js path/to/build-web [--engine ENGINE] ${more}`);
+  }
+  return {script, folder, engine, rest};
+}
+
+// Opens the page in the test's engine, says which engine it is and how it touches, and runs
+// `test` with the page. A failure is told, `label` before it, with the page as it looked kept as
+// NAME_failure.png, or NAME_MORE_failure.png for a test given more; the page is closed either
+// way. Gives whether the test passed.
+async function onPage({script, folder, engine, rest}, options, test, label = '') {
+  const page = await openPage(engine, folder, options);
+  console.log(`${page.engine} ${page.version}, touches by ${page.touches}`);
+  try {
+    await test(page);
+    return true;
+  } catch (error) {
+    console.log('FAILED');
+    console.error(label + error.message);
+    await page.screenshot([script, ...rest, 'failure.png'].join('_')).catch(() => {});
+    process.exitCode = 1;
+    return false;
+  } finally {
+    await page.close();
+  }
+}
 
 function gridComplete(frame) {
   for (let x = 0; x <= 319; x += 11) if (frame.at(x, 5) !== kColour.lightBlue) return false;
@@ -8,14 +58,15 @@ function gridComplete(frame) {
   return true;
 }
 
-// Waits for a frame that passes `test`; fails naming `what` after `timeout` ms.
-async function frameWhere(page, what, test, timeout = 10000) {
+// Waits for a frame that passes `test`, looking every `interval` ms; fails naming `what` after
+// `timeout` ms.
+async function frameWhere(page, what, test, timeout = 10000, interval = 100) {
   const end = Date.now() + timeout;
   for (;;) {
     const frame = await page.frame();
     if (test(frame)) return frame;
     if (Date.now() > end) throw new Error('the canvas never showed ' + what);
-    await sleep(100);
+    await sleep(interval);
   }
 }
 
@@ -36,29 +87,40 @@ async function settled(page, what) {
 // gives the victory screen's first frame.
 async function catchTheCircle(page, press) {
   const end = Date.now() + 60000;
+  // Each piece blinks, the two not always together: each is where it was last seen.
+  let marker = null, circle = null;
   for (;;) {
     const frame = await page.frame();
-    if (!gridComplete(frame) && frame.count(kColour.brightRed) > 0) return frame;
+    // The grid gone, no key more: each would hold back the victory screen's Esc by a pass.
+    if (!gridComplete(frame)) {
+      return frameWhere(page, 'the victory', (f) => f.count(kColour.brightRed) > 0);
+    }
     if (Date.now() > end) throw new Error('the circle was never caught');
-    const from = frame.centre(kColour.yellow), to = frame.centre(kColour.red);
-    if (!from || !to) continue;
-    const dx = to.x - from.x, dy = to.y - from.y;
-    const key = Math.abs(dx) >= Math.abs(dy) ? (dx > 0 ? 'ArrowRight' : 'ArrowLeft')
-                                             : (dy > 0 ? 'ArrowDown' : 'ArrowUp');
+    marker = frame.centre(kColour.yellow) || marker;
+    circle = frame.centre(kColour.red) || circle;
+    if (!marker || !circle) continue;
+    const dx = circle.x - marker.x, dy = circle.y - marker.y;
     if (Math.abs(dx) < 1 && Math.abs(dy) < 1) continue;
-    await press(key);
-    // One step a tick: wait for this one before the next, so that keys do not pile up.
-    await frameWhere(page, 'a step', (f) => {
+    await press(Math.abs(dx) >= Math.abs(dy) ? (dx > 0 ? 'ArrowRight' : 'ArrowLeft')
+                                            : (dy > 0 ? 'ArrowDown' : 'ArrowUp'));
+    // One step a tick: wait for this one before the next, so that keys do not pile up, and look
+    // often, as a tick is short.
+    const from = marker;
+    const moved = await frameWhere(page, 'a step', (f) => {
       const now = f.centre(kColour.yellow);
       return !gridComplete(f) || (now && (now.x !== from.x || now.y !== from.y));
-    }, 2000).catch(() => {});
+    }, 2000, 10).catch(() => null);
+    if (moved) marker = moved.centre(kColour.yellow) || marker;
   }
 }
 
+// Runs a step, saying what it shows and, once it passed, how long it took.
 async function step(what, run) {
   process.stdout.write(what + ' ... ');
+  const start = Date.now();
   await run();
-  console.log('ok');
+  console.log(`ok (${((Date.now() - start) / 1000).toFixed(1)} s)`);
 }
 
-module.exports = {catchTheCircle, frameWhere, gridComplete, kBlinkingRow, settled, step};
+module.exports = {catchTheCircle, frameWhere, gridComplete, kBlinkingRow, onPage, openPage, settled,
+                  step, testArguments};

@@ -1,22 +1,22 @@
 // Random touches on an emulated phone for two minutes of play: taps, holds, slides from key to
-// key, several fingers at once, taps on the picture and turns of the phone, seeded so that a
-// failure can be replayed. Checked throughout: no error in the page's script, the program never
-// stuck, the marker and the circle on the playfield's cells, and no more keys kept than the
-// 15 the keyboard's queue holds.
-//   node touch_chaos_test.js path/to/build-web [SEED]
+// key, several fingers at once, taps on the picture and turns of the phone, drawn from a seed.
+// Checked throughout: no error in the page's script, the program never stuck, the marker and
+// the circle on the playfield's cells, and no more keys kept than the 15 the keyboard's queue
+// holds. A seed makes the same touches again, not the same run: they come in real time, and the
+// game seeds its own randomness from the clock.
+//   node touch_chaos_test.js path/to/build-web [--engine ENGINE] [SEED]
 //   FLONK_CHAOS_SECONDS sets the length (120)
 'use strict';
 const assert = require('assert');
-const {Page, kColour, sleep} = require('./page_driver.js');
-const {gridComplete, step} = require('./steps.js');
+const {kColour, sleep} = require('./page_driver.js');
+const {gridComplete, onPage, step, testArguments} = require('./steps.js');
 
-const folder = process.argv[2];
-if (!folder) throw new Error('usage: node touch_chaos_test.js path/to/build-web [SEED]');
-const seed = Number(process.argv[3] || Date.now() % 100000);
+const args = testArguments('[SEED]');
+const seed = Number(args.rest[0] || Date.now() % 100000);
 const seconds = Number(process.env.FLONK_CHAOS_SECONDS || 120);
 const kTickMillis = 65536 / 1193180 * 1000;
 
-// A small generator of its own, so that a seed replays the same touches.
+// A small generator of its own, so that a seed gives the same touches.
 let state = seed;
 function random() {
   state = (state * 1103515245 + 12345) % 2147483648;
@@ -42,13 +42,8 @@ function inOneCell(frame, colour) {
   return true;
 }
 
-(async () => {
-  console.log(`seed ${seed} (node touch_chaos_test.js FOLDER ${seed} replays it)`);
-  const page = await Page.open(folder, {width: 390, height: 844, phone: true});
-  const errors = [];
-  page.on('Runtime.exceptionThrown', (e) => errors.push(e.exceptionDetails.text +
-      (e.exceptionDetails.exception ? ': ' + e.exceptionDetails.exception.description : '')));
-  await page.command('Runtime.enable');
+console.log(`seed ${seed} (node touch_chaos_test.js FOLDER ${seed} makes the same touches)`);
+onPage(args, {width: 390, height: 844, phone: true}, async (page) => {
   const places = {};
   const locate = async () => {
     for (const name of kKeys) places[name] = name === 'picture' ? await page.box('#screen')
@@ -57,91 +52,82 @@ function inOneCell(frame, colour) {
   const at = (name) => ({x: places[name].x, y: places[name].y});
   let size = 0;
   const counts = {taps: 0, holds: 0, slides: 0, fingers: 0, turns: 0, games: 0, restarts: 0};
-  try {
-    await locate();
-    const end = Date.now() + seconds * 1000;
-    let lastLook = Date.now(), lastTurn = Date.now();
-    while (Date.now() < end) {
-      const what = Date.now() - lastTurn > 15000 ? 0.91 : random();
-      if (what < 0.45) {
-        counts.taps++;
-        await page.tap(at(pick(kKeys)), 20 + random() * 150);
-      } else if (what < 0.6) {
-        counts.holds++;
-        await page.tap(at(pick(kKeys)), 300 + random() * 1500);
-      } else if (what < 0.75) {
-        // A finger slides over other keys on its way, held on each for a while.
-        counts.slides++;
-        const path = [pick(kKeys), pick(kKeys), pick(kKeys)];
-        await page.touch('touchStart', [{id: 0, ...at(path[0])}]);
-        for (const name of path) {
-          await page.touch('touchMove', [{id: 0, ...at(name)}]);
-          await sleep(random() * 700);
-        }
-        await page.touch('touchEnd', []);
-      } else if (what < 0.9) {
-        // Two or three fingers, put down and lifted in any order.
-        counts.fingers++;
-        const fingers = [0, 1, 2].slice(0, 2 + Math.floor(random() * 2))
-                            .map((id) => ({id, ...at(pick(kKeys))}));
-        for (let n = 1; n <= fingers.length; n++) {
-          await page.touch('touchStart', fingers.slice(0, n));
-          await sleep(random() * 400);
-        }
-        while (fingers.length) {
-          fingers.splice(Math.floor(random() * fingers.length), 1);
-          await page.touch(fingers.length ? 'touchMove' : 'touchEnd', fingers);
-          await sleep(random() * 300);
-        }
-      } else if (what < 0.92) {
-        counts.turns++;
-        lastTurn = Date.now();
-        size = 1 - size;
-        await page.resize(...kSizes[size]);
-        await sleep(100);
-        await locate();
-      } else {
-        await sleep(random() * 500);
+  await locate();
+  const end = Date.now() + seconds * 1000;
+  let lastLook = Date.now(), lastTurn = Date.now();
+  while (Date.now() < end) {
+    const what = Date.now() - lastTurn > 15000 ? 0.91 : random();
+    if (what < 0.45) {
+      counts.taps++;
+      await page.tap(at(pick(kKeys)), 20 + random() * 150);
+    } else if (what < 0.6) {
+      counts.holds++;
+      await page.tap(at(pick(kKeys)), 300 + random() * 1500);
+    } else if (what < 0.75) {
+      // A finger slides over other keys on its way, held on each for a while.
+      counts.slides++;
+      const path = [pick(kKeys), pick(kKeys), pick(kKeys)];
+      await page.touch('touchStart', [{id: 0, ...at(path[0])}]);
+      for (const name of path) {
+        await page.touch('touchMove', [{id: 0, ...at(name)}]);
+        await sleep(random() * 700);
       }
-      assert.deepStrictEqual(errors, []);
-      if (await page.evaluate('Module.flonk.ended !== null')) {
-        counts.restarts++;
-        await page.click('#again');
-        await page.until('Module.flonk !== undefined && Module.flonk.paints > 0 && ' +
-                         'Module.flonk.ended === null', 20000);
-        await locate();
+      await page.touch('touchEnd', []);
+    } else if (what < 0.9) {
+      // Two or three fingers, put down and lifted in any order.
+      counts.fingers++;
+      const fingers = [0, 1, 2].slice(0, 2 + Math.floor(random() * 2))
+                          .map((id) => ({id, ...at(pick(kKeys))}));
+      for (let n = 1; n <= fingers.length; n++) {
+        await page.touch('touchStart', fingers.slice(0, n));
+        await sleep(random() * 400);
       }
-      if (Date.now() - lastLook < 5000) continue;
-      lastLook = Date.now();
-      // Every few seconds: the program wakes for a tap on the picture, and with no finger on
-      // the screen afterwards, the marker stops within the 15 keys the queue may still hold.
-      const before = await page.evaluate('Module.flonk.resumed');
-      await page.tap(at('picture'), 30);
-      await sleep(15 * kTickMillis + 300);
-      assert(await page.evaluate(`Module.flonk.resumed !== ${before}`),
-             'the program did not wake for a tap');
-      const frame = await page.frame();
-      if (!gridComplete(frame)) continue;
-      counts.games++;
-      assert(inOneCell(frame, kColour.yellow), 'the marker is not in one cell');
-      assert(inOneCell(frame, kColour.red), 'the circle is not in one cell');
-      const marker = frame.centre(kColour.yellow);
-      await sleep(500);
-      const next = await page.frame();
-      const later = next.centre(kColour.yellow);
-      assert(!marker || !later || !gridComplete(next) ||
-             (marker.x === later.x && marker.y === later.y),
-             'the marker moved on with no finger on the screen');
+      while (fingers.length) {
+        fingers.splice(Math.floor(random() * fingers.length), 1);
+        await page.touch(fingers.length ? 'touchMove' : 'touchEnd', fingers);
+        await sleep(random() * 300);
+      }
+    } else if (what < 0.92) {
+      counts.turns++;
+      lastTurn = Date.now();
+      size = 1 - size;
+      await page.resize(...kSizes[size]);
+      await sleep(100);
+      await locate();
+    } else {
+      await sleep(random() * 500);
     }
-    await step(`${seconds} s of random touches (${JSON.stringify(counts)})`, async () => {
-      assert.deepStrictEqual(errors, []);
-    });
-  } catch (error) {
-    console.log('FAILED');
-    console.error(`seed ${seed}: ${error.message}`);
-    await page.screenshot('touch_chaos_test_failure.png').catch(() => {});
-    process.exitCode = 1;
-  } finally {
-    await page.close();
+    assert.deepStrictEqual(await page.errors(), []);
+    if (await page.evaluate('Module.flonk.ended !== null')) {
+      counts.restarts++;
+      await page.click('#again');
+      await page.until('Module.flonk !== undefined && Module.flonk.paints > 0 && ' +
+                       'Module.flonk.ended === null', 20000);
+      await locate();
+    }
+    if (Date.now() - lastLook < 5000) continue;
+    lastLook = Date.now();
+    // Every few seconds: the program wakes for a tap on the picture, and with no finger on
+    // the screen afterwards, the marker stops within the 15 keys the queue may still hold.
+    const before = await page.evaluate('Module.flonk.resumed');
+    await page.tap(at('picture'), 30);
+    await sleep(15 * kTickMillis + 300);
+    assert(await page.evaluate(`Module.flonk.resumed !== ${before}`),
+           'the program did not wake for a tap');
+    const frame = await page.frame();
+    if (!gridComplete(frame)) continue;
+    counts.games++;
+    assert(inOneCell(frame, kColour.yellow), 'the marker is not in one cell');
+    assert(inOneCell(frame, kColour.red), 'the circle is not in one cell');
+    const marker = frame.centre(kColour.yellow);
+    await sleep(500);
+    const next = await page.frame();
+    const later = next.centre(kColour.yellow);
+    assert(!marker || !later || !gridComplete(next) ||
+           (marker.x === later.x && marker.y === later.y),
+           'the marker moved on with no finger on the screen');
   }
-})();
+  await step(`${seconds} s of random touches (${JSON.stringify(counts)})`, async () => {
+    assert.deepStrictEqual(await page.errors(), []);
+  });
+}, `seed ${seed}: `);

@@ -1,7 +1,7 @@
 // What the drivers of the page in Firefox (WebDriver BiDi) and in WebKit (W3C WebDriver) share:
 // both take input as WebDriver's actions, and the rest goes through script in the page, so a
 // driver adds only how it starts its browser, runs script and sends actions. The methods and
-// their promises are those of `Page` in page_driver.js, the driver for Chromium.
+// their promises are those told at the top of page_driver.js.
 'use strict';
 const {Frame, sleep} = require('./page_driver.js');
 
@@ -85,32 +85,65 @@ class WebDriverPage {
 
   // Fingers on the touch screen: `points` is every finger still down afterwards, each
   // {id, x, y}; touchStart puts new ones down, touchMove moves them, touchEnd lifts the rest.
-  // Each finger that comes, moves or goes is one action of its own: a second finger put down
-  // in the same action as the first never reaches Firefox's page.
   async touch(type, points) {
-    const now = new Map(points.map(({id, x, y}) => [id, {x: Math.round(x), y: Math.round(y)}]));
-    const finger = (id, actions) => this.actions([{
-      type: 'pointer', id: 'finger' + id, parameters: {pointerType: 'touch'}, actions,
-    }]);
-    for (const id of [...this.fingers.keys()].filter((id) => !now.has(id))) {
-      await finger(id, [{type: 'pointerUp', button: 0}]);
-      this.fingers.delete(id);
-    }
-    for (const [id, at] of now) {
-      const before = this.fingers.get(id);
-      if (before && before.x === at.x && before.y === at.y) continue;
-      const move = {type: 'pointerMove', x: at.x, y: at.y, width: 16, height: 16};
-      await finger(id, before ? [move] : [move, {type: 'pointerDown', button: 0}]);
-      this.fingers.set(id, at);
-    }
+    await this.sendTouches(this.changesTo(points));
   }
 
-  // A finger on the key named `name`, or on a point {x, y}; held for `ms`, then lifted.
-  async tap(name, ms = 60) {
+  // What the fingers do to be where `points` says: each finger that goes, then each that comes
+  // or moves, as {id, type ('down', 'move', 'up'), x, y, primary}, a touch screen's first
+  // finger down being the primary one.
+  changesTo(points) {
+    const now = new Map(points.map(({id, x, y}) => [id, {x: Math.round(x), y: Math.round(y)}]));
+    const changes = [];
+    for (const [id, finger] of this.fingers) {
+      if (now.has(id)) continue;
+      changes.push({...finger, id, type: 'up'});
+      this.fingers.delete(id);
+    }
+    for (const [id, {x, y}] of now) {
+      const before = this.fingers.get(id);
+      if (before && before.x === x && before.y === y) continue;
+      const finger = {x, y, primary: before ? before.primary : this.fingers.size === 0};
+      changes.push({...finger, id, type: before ? 'move' : 'down'});
+      this.fingers.set(id, finger);
+    }
+    return changes;
+  }
+
+  // The changes as WebDriver's touch actions, in one command, one after the other: each source
+  // pauses while another acts, as a second finger put down in the same tick as the first never
+  // reaches Firefox's page.
+  async sendTouches(changes) {
+    const steps = [];
+    for (const {id, type, x, y} of changes) {
+      const move = {type: 'pointerMove', x, y, width: 16, height: 16};
+      const actions = {down: [move, {type: 'pointerDown', button: 0}], move: [move],
+                       up: [{type: 'pointerUp', button: 0}]}[type];
+      for (const action of actions) steps.push({id, action});
+    }
+    if (!steps.length) return;
+    const ids = [...new Set(steps.map(({id}) => id))];
+    await this.actions(ids.map((id) => ({
+      type: 'pointer', id: 'finger' + id, parameters: {pointerType: 'touch'},
+      actions: steps.map((step) => (step.id === id ? step.action : {type: 'pause'})),
+    })));
+  }
+
+  // A finger on the key named `name`, or on a point {x, y}, held for `ms`, then lifted; `times`
+  // over. Taps held for no time are sent at once, as fast as the engine takes them.
+  async tap(name, ms = 60, times = 1) {
     const at = typeof name === 'string' ? await this.key(name) : name;
-    await this.touch('touchStart', [{id: 0, x: at.x, y: at.y}]);
-    await sleep(ms);
-    await this.touch('touchEnd', []);
+    const down = [{id: 0, x: at.x, y: at.y}];
+    if (!ms) {
+      const changes = [];
+      for (let i = 0; i < times; i++) changes.push(...this.changesTo(down), ...this.changesTo([]));
+      return this.sendTouches(changes);
+    }
+    for (let i = 0; i < times; i++) {
+      await this.touch('touchStart', down);
+      await sleep(ms);
+      await this.touch('touchEnd', []);
+    }
   }
 
   // A click of the left mouse button in the middle of the element that `selector` finds.

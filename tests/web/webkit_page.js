@@ -7,6 +7,7 @@ const http = require('http');
 const net = require('net');
 const os = require('os');
 const path = require('path');
+const url = require('url');
 const {serve, sleep} = require('./page_driver.js');
 const {descendants, startSoundServer, startXvfb, stop} = require('./private_servers.js');
 const {WebDriverPage, kBoxOf} = require('./webdriver_page.js');
@@ -18,16 +19,19 @@ const kMiniBrowser = ['/usr/lib/x86_64-linux-gnu', '/usr/lib/aarch64-linux-gnu',
 const kElement = 'element-6066-11e4-a52e-4f735466cecf';
 
 // A touch as the page would see it from a touch screen, made by script: WebKitGTK builds no
-// touch input for WebDriver and turns a touch action into the mouse. Each change is {id, type
-// ('down', 'move', 'up'), x, y, primary} with, after the changes, the element each finger went
-// down on (null for one that goes down now): a finger's events go there, as a touch's do. Each
-// touch event names only the finger that changed.
-const kDispatchTouches = `function(changes, ...downOn) {
-  const targets = [];
-  for (const [i, change] of changes.entries()) {
-    const target = downOn[i] || document.elementFromPoint(change.x, change.y) ||
-                   document.documentElement;
-    targets.push(target);
+// touch input for WebDriver and turns a touch action into the mouse. It is given the changes as
+// WebDriverPage.changesTo makes them, and the fingers already down as their ids and then the
+// elements they went down on: a finger's events go there, as a touch's do. It gives the fingers
+// down afterwards the same way. Each touch event names only the finger that changed.
+const kDispatchTouches = `function(changes, ids, ...elements) {
+  const targets = new Map(ids.map((id, i) => [id, elements[i]]));
+  for (const change of changes) {
+    if (change.type === 'down') {
+      targets.set(change.id, document.elementFromPoint(change.x, change.y) ||
+                             document.documentElement);
+    }
+    const target = targets.get(change.id);
+    if (change.type === 'up') targets.delete(change.id);
     const common = {bubbles: true, cancelable: true, composed: true, clientX: change.x,
                     clientY: change.y, screenX: change.x, screenY: change.y};
     const pointer = (type, extra = {}) => target.dispatchEvent(new PointerEvent(type, {
@@ -59,8 +63,24 @@ const kDispatchTouches = `function(changes, ...downOn) {
     };
     kinds[change.type]();
   }
-  return targets;
+  return [[...targets.keys()], ...targets.values()];
 }`;
+
+// The uncaught exceptions and rejections of the page's scripts, kept where errors() reads them:
+// in the tab's session storage, which a reload keeps, or where there is none, in the document.
+const kErrorsKey = 'flonk-driver-errors';
+const kRecordErrors = `(() => {
+  const record = (text) => {
+    try {
+      const kept = JSON.parse(sessionStorage.getItem('${kErrorsKey}') || '[]');
+      sessionStorage.setItem('${kErrorsKey}', JSON.stringify([...kept, text]));
+    } catch (error) {
+      (window.flonkDriverErrors = window.flonkDriverErrors || []).push(text);
+    }
+  };
+  addEventListener('error', (e) => record(String(e.message)));
+  addEventListener('unhandledrejection', (e) => record('in a promise: ' + String(e.reason)));
+})();`;
 
 // Said before the page's own script on a phone: a touch screen's pointer.
 const kCoarsePointer = `(() => {
@@ -89,11 +109,13 @@ function freePort() {
   });
 }
 
-// Serves the folder as serve() does, but with `script` at the top of each HTML document's head:
-// WebDriver has no way to run script before a page's own.
+// `script` at the top of an HTML document's head: WebDriver has no way to run script before a
+// page's own.
+const withScript = (text, script) => text.replace('<head>', `<head><script>${script}</script>`);
+
+// Serves the folder as serve() does, but with `script` in each HTML document.
 async function serveWithScript(folder, script) {
   const server = await serve(folder);
-  if (!script) return server;
   const [plain] = server.listeners('request');
   server.removeAllListeners('request');
   server.on('request', (request, response) => {
@@ -103,27 +125,41 @@ async function serveWithScript(folder, script) {
     fs.readFile(file, 'utf8', (error, text) => {
       if (error) return plain(request, response);
       response.writeHead(200, {'Content-Type': 'text/html'});
-      response.end(text.replace('<head>', `<head><script>${script}</script>`));
+      response.end(withScript(text, script));
     });
   });
   return server;
 }
 
 class WebKitPage extends WebDriverPage {
-  // As Page.open. There is no emulation in WebKit: the window is the viewport (MiniBrowser full
-  // screen, without its toolbar, which would hold the window at 447 pixels or wider), and a
-  // phone's three device pixels to a CSS pixel are GTK's scale.
-  static async open(folder, {width = 960, height = 720, phone = false, before = null} = {}) {
+  // As ChromiumPage.open. There is no emulation in WebKit: the window is the viewport
+  // (MiniBrowser full screen, without its toolbar, which would hold the window at 447 pixels or
+  // wider), and a phone's three device pixels to a CSS pixel are GTK's scale. A page opened from
+  // a file is a copy of it with the script that runs before the page's own, in a folder of its
+  // own.
+  static async open(where, {width = 960, height = 720, phone = false, before = null} = {}) {
     const page = new WebKitPage();
+    page.targets = new Map();  // the elements the fingers went down on, by their ids
     page.engine = 'webkit';
     page.touches = 'pointer and touch events dispatched by script, the coarse pointer told';
     page.phone = phone;
     const scale = phone ? 3 : 1;
     page.work = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-webkit-'));
     try {
-      const script = [phone ? kCoarsePointer : '', before || ''].join('\n').trim();
-      page.server = await serveWithScript(folder, script);
-      page.origin = `http://127.0.0.1:${page.server.address().port}`;
+      const script = [kRecordErrors, phone ? kCoarsePointer : '', before || ''].join('\n');
+      let address;
+      if (fs.statSync(where).isFile()) {
+        page.server = null;
+        page.origin = null;
+        const copy = path.join(page.work, 'page', path.basename(where));
+        fs.mkdirSync(path.dirname(copy));
+        fs.writeFileSync(copy, withScript(fs.readFileSync(where, 'utf8'), script));
+        address = url.pathToFileURL(copy).href;
+      } else {
+        page.server = await serveWithScript(where, script);
+        page.origin = `http://127.0.0.1:${page.server.address().port}`;
+        address = page.origin + '/index.html';
+      }
       // A phone turns within a screen that holds it either way.
       const side = Math.max(width, height) * scale;
       page.xvfb = await startXvfb(phone ? side : width, phone ? side : height);
@@ -156,7 +192,7 @@ class WebKitPage extends WebDriverPage {
       page.session = sessionId;
       page.version = capabilities.browserVersion;
       await page.resize(width, height);
-      await page.navigate(page.origin + '/index.html');
+      await page.navigate(address);
       await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
     } catch (error) {
       await page.close();
@@ -222,9 +258,10 @@ class WebKitPage extends WebDriverPage {
     await this.command('POST', '/window/rect', {x: 0, y: 0, width, height});
   }
 
-  async navigate(url) {
+  async navigate(address) {
     this.fingers.clear();
-    await this.command('POST', '/url', {url});
+    this.targets.clear();
+    await this.command('POST', '/url', {url: address});
   }
 
   // The value of an expression in the page; promises are awaited. `args` go to a function
@@ -248,6 +285,18 @@ class WebKitPage extends WebDriverPage {
     return this.command('POST', '/actions', {actions: sources});
   }
 
+  errors() {
+    return this.evaluate(`(() => {
+      let kept = [];
+      try {
+        kept = JSON.parse(sessionStorage.getItem('${kErrorsKey}') || '[]');
+      } catch (error) {
+        // No session storage here: the document's own list only.
+      }
+      return [...kept, ...(window.flonkDriverErrors || [])];
+    })()`);
+  }
+
   // The on-screen key that a keyboard calls `name`, as a screen reader finds it: a button
   // whose accessible name WebKit computes as `name`.
   async key(name) {
@@ -267,31 +316,13 @@ class WebKitPage extends WebDriverPage {
     return found[0];
   }
 
-  // Fingers on the touch screen, as WebDriverPage.touch takes them, made into events by script.
-  async touch(type, points) {
-    const now = new Map(points.map((point) => [point.id, point]));
-    const changes = [];
-    for (const [id, finger] of this.fingers) {
-      if (now.has(id)) continue;
-      changes.push({...finger, id, type: 'up'});
-      this.fingers.delete(id);
-    }
-    for (const [id, {x, y}] of now) {
-      const before = this.fingers.get(id);
-      if (before && before.x === x && before.y === y) continue;
-      const finger = {x, y, primary: before ? before.primary : this.fingers.size === 0,
-                      target: before ? before.target : null};
-      changes.push({...finger, id, type: before ? 'move' : 'down'});
-      this.fingers.set(id, finger);
-    }
+  // The changes made into events by script, in one command. An element handed over within an
+  // object is not one any more; as an argument of its own it is.
+  async sendTouches(changes) {
     if (!changes.length) return;
-    // An element handed over within an object is not one any more; as an argument of its own it
-    // is.
-    const targets = await this.evaluate(kDispatchTouches, [
-      changes.map(({target, ...change}) => change), ...changes.map(({target}) => target)]);
-    changes.forEach((change, i) => {
-      if (change.type === 'down') this.fingers.get(change.id).target = targets[i];
-    });
+    const [ids, ...elements] = await this.evaluate(kDispatchTouches, [
+      changes, [...this.targets.keys()], ...this.targets.values()]);
+    this.targets = new Map(ids.map((id, i) => [id, elements[i]]));
   }
 
   // The viewport as a PNG file, in device pixels.

@@ -2,9 +2,10 @@
 # What a desktop does to a window, under a window manager: minimise and restore, focus taken
 # while an arrow is held, Alt+Enter ten times in a row, resizes while the grid is drawn; and
 # the X server going away under a running game.
-#   tests/window/desktop.sh path/to/flonk
+#   tests/window/desktop.sh path/to/flonk   (or a command that starts it)
 set -u
-game=${1:?usage: desktop.sh path/to/flonk}
+[ $# -gt 0 ] || { echo "usage: desktop.sh path/to/flonk" >&2; exit 2; }
+game=("$@")
 source "$(dirname "$0")/desktop_lib.sh"
 start_x
 start_wm

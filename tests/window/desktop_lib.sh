@@ -1,10 +1,11 @@
 # What the desktop tests share: an X server of their own, the game in a window of 640x400
 # (the picture at twice its size, square pixels), the way from the intro to each screen, and
-# the checks of how the game ended. Sourced, with $game set to the binary.
+# the checks of how the game ended. Sourced, with the array game set to the command that
+# starts the game (its binary, or wine or an emulator before it).
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 probe() { python3 "$here/x11_probe.py" "$@"; }
-title="Flonk zur Quapp"
 source "$here/xvfb_display.sh"
+source "$here/game_window.sh"
 window=""
 
 # An X server of its own; keys held down repeat five times a second, slower than the game's
@@ -23,20 +24,14 @@ start_wm() {
   fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
-# Starts the game and waits for its window to show the intro; sets game_pid and window.
+# start_game [COMMAND...]: the game (by default "${game[@]}") with game_options, once its
+# window shows the intro; sets game_pid and window.
 game_options=(--scale 2 --no-aspect)
 start_game() {
+  [ $# -gt 0 ] || set -- "${game[@]}"
   # Each game starts with no key held down, whatever the one before it left.
   xdotool keyup Right Left Up Down Alt_L Return 2>/dev/null
-  # Background jobs of a script ignore SIGINT; the game is to get it as from a terminal.
-  env --default-signal=INT "$game" "${game_options[@]}" 2>"$work/stderr" &
-  game_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
-  if [ -z "$window" ]; then
-    fail "no window titled '$title' appeared"
-    return 1
-  fi
-  expect_screen intro
+  open_game "$@" "${game_options[@]}" && expect_screen intro
 }
 
 # Waits, generously, for the window to show a screen.

@@ -3,13 +3,14 @@
 # looks as the renderer draws it (at the default size, resized, with bars, with square pixels); the menu
 # puts at most one picture a display refresh on the screen; an unmapped window is sent nothing
 # and shows the current picture again once mapped.
-#   tests/window/present_window.sh path/to/flonk
+#   tests/window/present_window.sh path/to/flonk   (or a command that starts it)
 set -u
-game=${1:?usage: present_window.sh path/to/flonk}
+[ $# -gt 0 ] || { echo "usage: present_window.sh path/to/flonk" >&2; exit 2; }
+game=("$@")
 here=$(cd "$(dirname "$0")" && pwd)
 pixels="python3 $here/window_pixels.py"
-title="Flonk zur Quapp"
 source "$here/xvfb_display.sh"
+source "$here/game_window.sh"
 start_xvfb 1024x768
 export SDL_AUDIODRIVER=dummy
 
@@ -18,22 +19,17 @@ cc -shared -fPIC -O2 -o "$work/present_counter.so" "$here/../../tools/present_co
   { echo "FAIL: cannot build the present counter" >&2; exit 1; }
 presents() { od -An -t u8 -N8 "$work/presents" | tr -d ' '; }
 
-# Starts the game with the given present path and options and waits for its window.
+# Starts the game on a present path with the given options and waits for its window: cpu is
+# the game's own choice, which under Xvfb, where the window has pixels of its own, draws on the
+# CPU; gpu asks for the renderer.
 start_game() {
-  local path=$1
+  local asked=()
+  [ "$1" = gpu ] && asked=(FLONK_PRESENT=gpu)
   shift
   head -c 16 /dev/zero >"$work/presents"
-  FLONK_PRESENT=$path MEASURE_PRESENTS="$work/presents" LD_PRELOAD="$work/present_counter.so" \
-    "$game" "$@" 2>"$work/stderr" &
-  game_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
-  [ -n "$window" ] && xdotool windowfocus --sync "$window"
-}
-
-stop_game() {
-  kill -TERM "$game_pid" 2>/dev/null
-  wait "$game_pid" 2>/dev/null
-  game_pid=""
+  open_game env "${asked[@]}" MEASURE_PRESENTS="$work/presents" \
+    LD_PRELOAD="$work/present_counter.so" "${game[@]}" "$@" &&
+    xdotool windowfocus --sync "$window"
 }
 
 keys() {
@@ -48,9 +44,7 @@ for path in cpu gpu; do
   for look in default resized wide square; do
     options=()
     [ "$look" = square ] && options=(--no-aspect)
-    start_game "$path" "${options[@]}"
-    if [ -z "$window" ]; then
-      fail "$path, $look: no window appeared"
+    if ! start_game "$path" "${options[@]}"; then
       stop_game
       continue
     fi

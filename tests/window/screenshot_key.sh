@@ -2,11 +2,14 @@
 # The screenshot key in a real window under Xvfb: F12 writes one PNG into the pictures folder
 # whose pixels are those on screen, says where on stderr, and the game never sees the key; a
 # folder that cannot be written gets one line on stderr and the game goes on.
-#   tests/window/screenshot_key.sh path/to/flonk
+#   tests/window/screenshot_key.sh path/to/flonk   (or a command that starts it, paths absolute:
+#   the game runs in an empty folder of its own)
 set -u
-game=$(realpath "${1:?usage: screenshot_key.sh path/to/flonk}")
-title="Flonk zur Quapp"
+[ $# -gt 0 ] || { echo "usage: screenshot_key.sh path/to/flonk" >&2; exit 2; }
+game=("$@")
+[ -f "$1" ] && game[0]=$(realpath "$1")
 source "$(dirname "$0")/xvfb_display.sh"
+source "$(dirname "$0")/game_window.sh"
 
 # Room for the 1280x960 window of --scale 4, which then shows the picture at the saved size.
 start_xvfb 1600x1200
@@ -15,20 +18,11 @@ start_xvfb 1600x1200
 # the intro: the title screen then stands still until a key is pressed.
 start_game() {
   mkdir -p "$work/cwd"
-  (cd "$work/cwd" && exec env XDG_PICTURES_DIR="$1" "$game" --scale 4 2>"$work/stderr") &
-  game_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
-  [ -n "$window" ] || { fail "no window titled '$title' appeared: $(cat "$work/stderr")"; return 1; }
+  open_game env -C "$work/cwd" XDG_PICTURES_DIR="$1" "${game[@]}" --scale 4 || return 1
   xdotool windowfocus --sync "$window"
   sleep 0.5
   xdotool key Escape
   sleep 0.5
-}
-
-stop_game() {
-  kill -TERM "$game_pid" 2>/dev/null
-  wait "$game_pid" 2>/dev/null
-  game_pid=""
 }
 
 # How many pixels of two pictures of the same size differ.

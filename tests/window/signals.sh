@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SIGTERM and SIGINT on every screen of the game end it within a second, with status 0 and
 # nothing on stderr.
-#   tests/window/signals.sh path/to/flonk
+#   tests/window/signals.sh path/to/flonk   (or a command that starts it)
 set -u
-game=${1:?usage: signals.sh path/to/flonk}
+[ $# -gt 0 ] || { echo "usage: signals.sh path/to/flonk" >&2; exit 2; }
+game=("$@")
 source "$(dirname "$0")/desktop_lib.sh"
 start_x
 

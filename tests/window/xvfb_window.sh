@@ -3,9 +3,10 @@
 # title, shows the picture, and a close request ends the game with status 0 (signals.sh has
 # SIGTERM and SIGINT). Without any display the game says why in one line and fails without
 # crashing.
-#   tests/window/xvfb_window.sh path/to/flonk
+#   tests/window/xvfb_window.sh path/to/flonk   (or a command that starts it)
 set -u
-game=${1:?usage: xvfb_window.sh path/to/flonk}
+[ $# -gt 0 ] || { echo "usage: xvfb_window.sh path/to/flonk" >&2; exit 2; }
+game=("$@")
 source "$(dirname "$0")/desktop_lib.sh"
 start_x
 
@@ -15,7 +16,7 @@ export PROBE_ASPECT=4:3
 start_game && close_and_expect_clean_end "the intro"
 
 # No display at all: one line on stderr that says so, a failure status, no crash.
-env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "$game" \
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "${game[@]}" \
   >"$work/stdout" 2>"$work/stderr"
 status=$?
 lines=$(wc -l <"$work/stderr")

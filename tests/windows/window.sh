@@ -12,15 +12,11 @@ linux=$(realpath "${2:?usage: window.sh flonk.exe linux-flonk}")
 source "$(dirname "$0")/../window/desktop_lib.sh"
 pixels() { python3 "$here/window_pixels.py" "$@"; }
 
-# start GAME...: the game in an empty folder of its own, at twice the picture's size with
+# start COMMAND...: the game in an empty folder of its own, at twice the picture's size with
 # square pixels; sets game_pid and window once the window shows the intro.
 start() {
   rm -rf "$work/cwd" && mkdir "$work/cwd"
-  (cd "$work/cwd" && exec "$@" "${game_options[@]}" 2>"$work/stderr") &
-  game_pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
-  [ -n "$window" ] || { fail "$*: no window titled '$title' appeared"; return 1; }
-  expect_screen intro
+  start_game env -C "$work/cwd" "$@"
 }
 
 # The close button ends the game at once with status 0.
@@ -116,7 +112,7 @@ status=$?
 # problem in a message box, which Enter closes; the status is still 2.
 (cd "$work" && exec wine start /wait /unix "$exe" --bogus) &
 game_pid=$!
-box=$(timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+box=$(find_window 20)
 if [ -n "$box" ]; then
   xdotool windowfocus --sync "$box" key Return
   window=$box

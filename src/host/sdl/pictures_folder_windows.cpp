@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "host/sdl/pictures_folder.h"
-#include "host/user_dirs.h"
 
 namespace flonk {
 

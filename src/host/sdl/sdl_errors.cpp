@@ -17,6 +17,10 @@ void CannotOpenWindow(const std::string& cause) {
   throw std::runtime_error("cannot open a window: " + cause);
 }
 
+void CannotDrawInWindow(const std::string& cause) {
+  throw std::runtime_error("cannot draw in the window: " + cause);
+}
+
 bool SdlErrors::Failed(int status, const char* what) {
   if (status >= 0) return false;
   Report(what);

@@ -12,6 +12,9 @@ std::string SdlReason();
 
 // Throws std::runtime_error("cannot open a window: " + cause), for main to tell the user.
 [[noreturn]] void CannotOpenWindow(const std::string& cause);
+// Throws std::runtime_error("cannot draw in the window: " + cause): the window is open, but SDL
+// gives nothing to draw the picture with.
+[[noreturn]] void CannotDrawInWindow(const std::string& cause);
 
 // One for the whole run, shared by the host, its presenter and its beeper, so that a kind of
 // failure is told once however many of them meet it.

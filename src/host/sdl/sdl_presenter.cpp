@@ -6,18 +6,12 @@
 
 namespace flonk {
 
-std::optional<PresentPath> AskedPresentPath(std::string_view variable) {
-  if (variable == "cpu") return PresentPath::Cpu;
-  if (variable == "gpu") return PresentPath::Gpu;
-  return std::nullopt;
-}
-
 std::unique_ptr<SdlPresenter> MakePresenter(SDL_Window* window, Aspect aspect,
                                             const Colours& colours, SdlErrors& errors) {
   // Finding out whether the GL driver renders in software would mean loading it, the very cost
   // the CPU path avoids; and that path's cost follows what changes, so it stays small where a
   // GPU is at hand too.
-  if (AskedPresentPath(EnvironmentVariable("FLONK_PRESENT")) != PresentPath::Gpu) {
+  if (EnvironmentVariable("FLONK_PRESENT") != "gpu") {
     if (auto surface = SdlSurfacePresenter::Create(window, aspect, colours, errors)) {
       return surface;
     }

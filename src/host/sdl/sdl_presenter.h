@@ -3,8 +3,6 @@
 // (cheap on any machine, as only what changed is drawn and sent), or through an SDL renderer
 // (where the window has no pixels of its own, or when asked for).
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "host/display_rect.h"
 #include "host/picture_scaler.h"
@@ -33,13 +31,8 @@ class SdlPresenter {
   SdlErrors& errors_;
 };
 
-enum class PresentPath : std::uint8_t { Cpu, Gpu };
-
-// The path FLONK_PRESENT asks for ("cpu" or "gpu"); none for anything else or unset.
-std::optional<PresentPath> AskedPresentPath(std::string_view variable);
-
-// The CPU path where the window has pixels of its own, unless the GPU path is asked for; the
-// renderer otherwise. Throws std::runtime_error when neither works.
+// The CPU path where the window has pixels of its own, unless FLONK_PRESENT=gpu asks for the
+// renderer; the renderer otherwise. Throws std::runtime_error when neither works.
 std::unique_ptr<SdlPresenter> MakePresenter(SDL_Window* window, Aspect aspect,
                                             const Colours& colours, SdlErrors& errors);
 

@@ -31,14 +31,14 @@ SdlRendererPresenter::SdlRendererPresenter(SDL_Window* window, Aspect aspect,
                                            const Colours& colours, SdlErrors& errors)
     : SdlPresenter(errors), aspect_(aspect), colours_(colours) {
   renderer_.reset(CreateRenderer(window));
-  if (!renderer_) CannotOpenWindow("no renderer: " + SdlReason());
+  if (!renderer_) CannotDrawInWindow("no renderer: " + SdlReason());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer_.get(), &info);
   renderTargets_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
   maxTexture_ = std::min(info.max_texture_width > 0 ? info.max_texture_width : 16384,
                          info.max_texture_height > 0 ? info.max_texture_height : 16384);
 
-  if (!MakeFrameTexture()) CannotOpenWindow("no texture: " + SdlReason());
+  if (!MakeFrameTexture()) CannotDrawInWindow("no texture for the picture: " + SdlReason());
 }
 
 bool SdlRendererPresenter::MakeFrameTexture() {

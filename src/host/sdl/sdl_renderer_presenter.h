@@ -18,7 +18,8 @@ struct SdlRendererDeleter {
 
 class SdlRendererPresenter final : public SdlPresenter {
  public:
-  // Throws std::runtime_error when the window gets no renderer.
+  // Throws std::runtime_error (CannotDrawInWindow) when the window gets no renderer or the
+  // renderer no texture for the frame.
   SdlRendererPresenter(SDL_Window* window, Aspect aspect, const Colours& colours,
                        SdlErrors& errors);
 

@@ -35,9 +35,14 @@ bool WaylandCanBeNamed(const DisplayEnvironment& env) {
 }  // namespace
 
 DisplayEnvironment DisplayEnvironment::OfThisProcess() {
+#ifdef FLONK_X11
   return {EnvironmentVariable("SDL_VIDEODRIVER"), EnvironmentVariable("DISPLAY"),
           EnvironmentVariable("WAYLAND_DISPLAY"), EnvironmentVariable("WAYLAND_SOCKET"),
           EnvironmentVariable("XDG_RUNTIME_DIR")};
+#else
+  // Wine hands its DISPLAY on to Windows programs, where it names nothing of theirs.
+  return {EnvironmentVariable("SDL_VIDEODRIVER"), "", "", "", "", false};
+#endif
 }
 
 bool NamesDriver(std::string_view list, std::string_view driver) {
@@ -65,12 +70,17 @@ std::string VisibleDrivers(std::span<const std::string> available, const Display
   return list;
 }
 
-std::string NoDisplayCause(const DisplayEnvironment& env) {
-  if (env.display.empty() && env.waylandDisplay.empty()) {
-    return "no display found (DISPLAY is not set)";
-  }
+namespace {
+
+// What the environment tells of why there is no display; empty when it tells nothing.
+std::string EnvironmentHint(const DisplayEnvironment& env) {
+  // A driver the user named comes first: it may need no display variable at all.
   if (!env.videoDriver.empty()) {
     return "the video driver that SDL_VIDEODRIVER=" + env.videoDriver + " names cannot be used";
+  }
+  if (!env.namedByVariables) return "";
+  if (env.display.empty() && env.waylandDisplay.empty()) {
+    return "no display found (DISPLAY is not set)";
   }
   std::string where;
   if (!env.display.empty()) where = "DISPLAY=" + env.display;
@@ -80,6 +90,15 @@ std::string NoDisplayCause(const DisplayEnvironment& env) {
   return "no display could be reached (" + where + ")";
 }
 
+}  // namespace
+
+std::string NoDisplayCause(const DisplayEnvironment& env, std::string_view sdlReason) {
+  const std::string hint = EnvironmentHint(env);
+  if (sdlReason.empty()) return hint.empty() ? "SDL has no video driver for a display" : hint;
+  if (hint.empty()) return std::string(sdlReason);
+  return hint + ": " + std::string(sdlReason);
+}
+
 SdlVideo::SdlVideo() {
   const DisplayEnvironment env = DisplayEnvironment::OfThisProcess();
   if (env.videoDriver.empty()) {
@@ -87,7 +106,7 @@ SdlVideo::SdlVideo() {
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
       available.emplace_back(SDL_GetVideoDriver(i));
     const std::string drivers = VisibleDrivers(available, env);
-    if (drivers.empty()) CannotOpenWindow(NoDisplayCause(env));
+    if (drivers.empty()) CannotOpenWindow(NoDisplayCause(env, ""));
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   }
   SDL_SetHint(SDL_HINT_APP_NAME, kGameTitle);
@@ -100,13 +119,14 @@ SdlVideo::SdlVideo() {
   IgnoreWakeupsOfDestroyedWindows();
 #endif
   const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
+  const std::string reason = started ? "" : SdlReason();
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // hints outlive SDL_Quit; the next start reads afresh
-  if (!started) CannotOpenWindow(NoDisplayCause(env));
+  if (!started) CannotOpenWindow(NoDisplayCause(env, reason));
   // SDL may still have ended up on an invisible driver that nobody asked for.
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || (IsInvisibleDriver(driver) && !NamesDriver(env.videoDriver, driver))) {
     SDL_Quit();
-    CannotOpenWindow(NoDisplayCause(env));
+    CannotOpenWindow(NoDisplayCause(env, ""));
   }
 }
 

@@ -19,6 +19,9 @@ struct DisplayEnvironment {
   std::string waylandDisplay;
   std::string waylandSocket;
   std::string xdgRuntimeDir;
+  // Whether the display is named by the variables above, as X11's and Wayland's are; Windows
+  // has its own, and none of them says why it cannot be had.
+  bool namedByVariables = true;
 
   static DisplayEnvironment OfThisProcess();
 };
@@ -34,8 +37,10 @@ bool IsInvisibleDriver(std::string_view driver);
 // complain on stderr about it).
 std::string VisibleDrivers(std::span<const std::string> available, const DisplayEnvironment& env);
 
-// Why no window can be opened, in words for the player.
-std::string NoDisplayCause(const DisplayEnvironment& env);
+// Why no window can be opened, in words for the player: what the environment tells of it, where
+// it tells anything, then SDL's own reason, where SDL was asked and failed (`sdlReason` is
+// empty when it was not).
+std::string NoDisplayCause(const DisplayEnvironment& env, std::string_view sdlReason);
 
 // SDL initialised with video on a visible display (or the one SDL_VIDEODRIVER names); the
 // destructor shuts SDL down. Throws std::runtime_error with the cause otherwise.

@@ -25,8 +25,8 @@ void flonk_show_ended(int status);
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE bool flonk_web_key(flonk::WebHost* host, bool down, bool repeat, bool ctrl,
-                                        bool alt, bool altGraph) {
-  return host->TakeKey(down, repeat, ctrl, alt, altGraph);
+                                        bool alt, bool altGraph, bool onScreen) {
+  return host->TakeKey(down, repeat, ctrl, alt, altGraph, onScreen);
 }
 
 EMSCRIPTEN_KEEPALIVE void flonk_web_layout(flonk::WebHost* host, int width, int height) {
@@ -61,6 +61,7 @@ Micros WebHost::Elapsed() {
 }
 
 std::optional<HostEvent> WebHost::PollEvent() {
+  RepeatHeldKey();
   if (events_.empty()) return std::nullopt;
   const HostEvent next = events_.front();
   events_.pop_front();
@@ -78,10 +79,12 @@ void WebHost::WaitUntil(Micros deadline) {
     Paint();
     lastPaint_ = now;
   }
-  while (events_.empty()) {
-    const Micros left = deadline - Elapsed();
-    if (left.count() <= 0) return;
-    flonk_sleep(static_cast<double>(left.count()) / 1000);
+  for (;;) {
+    RepeatHeldKey();
+    const Micros now = Elapsed();
+    if (!events_.empty() || now >= deadline) return;
+    const Micros wake = std::min(deadline, repeat_.NextAt().value_or(deadline));
+    flonk_sleep(static_cast<double>(std::max(wake - now, Micros{0}).count()) / 1000);
   }
 }
 
@@ -113,8 +116,20 @@ void WebHost::Beep() {
   flonk_beep();
 }
 
-bool WebHost::TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph) {
+void WebHost::RepeatHeldKey() {
+  if (!repeat_.Take(Elapsed())) return;
+  keys_.Take(WebKeyReport({KeyAction::Repeat, heldKey_, heldCode_}), events_);
+}
+
+bool WebHost::TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph, bool onScreen) {
   const KeyAction action = !down ? KeyAction::Up : repeat ? KeyAction::Repeat : KeyAction::Down;
+  if (onScreen && down) {
+    heldKey_ = keyText_;
+    heldCode_ = codeText_;
+    repeat_.Start(Elapsed());
+  } else if (onScreen && heldKey_ == keyText_) {
+    repeat_.Stop();
+  }
   const KeyAnswer answer =
       keys_.Take(WebKeyReport({action, keyText_, codeText_, ctrl, alt, altGraph}), events_);
   // F12 is left to the browser, whose own key it is.

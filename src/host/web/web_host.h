@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
 
 #include "host/display_rect.h"
 #include "host/key_events.h"
+#include "host/key_repeat.h"
 #include "host/picture_scaler.h"
 #include "host/web/web_tiles.h"
 #include "screen/host.h"
@@ -31,8 +33,9 @@ class WebHost final : public Host {
 
   // From the page's listeners, between the program's waits.
   // A key went down, repeated or came up, its key and code in keyText_ and codeText_; gives
-  // whether the page is to keep it from the browser.
-  bool TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph);
+  // whether the page is to keep it from the browser. A key on the screen (`onScreen`) does not
+  // repeat by itself: the host repeats it while it is held.
+  bool TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph, bool onScreen);
   // The page is `width` x `height` device pixels now.
   void Layout(int width, int height);
 
@@ -40,6 +43,8 @@ class WebHost final : public Host {
   // Brings image_ up to the last frame shown where it changed and has the page draw those
   // rectangles again.
   void Paint();
+  // The key held on the screen repeats, if its repeat is due.
+  void RepeatHeldKey();
 
   double origin_ = 0;  // performance.now() at the start, in milliseconds
   Micros startTimeOfDay_{0};
@@ -52,6 +57,9 @@ class WebHost final : public Host {
   KeyEvents keys_;
   char keyText_[32] = {};  // the page writes the event's `key` and `code` here
   char codeText_[32] = {};
+  KeyRepeat repeat_;  // of the key held on the screen, named heldKey_ and heldCode_
+  std::string heldKey_;
+  std::string heldCode_;
 };
 
 // The page says that the program has ended and offers to start it again.

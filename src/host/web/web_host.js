@@ -85,12 +85,14 @@ mergeInto(LibraryManager.library, {
     };
     // Every source of keys comes through here: the keyboard, and anything else on the page
     // that stands in for one. `key` and `code` are named as a KeyboardEvent names them;
-    // `repeat`, when given, says that a key held down repeats. Gives whether the game (or
-    // Alt+Enter) took the key, so that the caller may keep it from the browser.
-    page.keyEvent = function(down, key, code, ctrl, alt, altGraph, repeat) {
+    // `repeat`, when given, says that a key held down repeats; `onScreen` that the key is one
+    // of the page's own, which does not repeat by itself, so the host repeats it while held.
+    // Gives whether the game (or Alt+Enter) took the key, so that the caller may keep it from
+    // the browser.
+    page.keyEvent = function(down, key, code, ctrl, alt, altGraph, repeat, onScreen) {
       stringToUTF8(key, page.key, 32);
       stringToUTF8(code, page.code, 32);
-      var taken = _flonk_web_key(host, down, !!repeat, ctrl, alt, altGraph);
+      var taken = _flonk_web_key(host, down, !!repeat, ctrl, alt, altGraph, !!onScreen);
       page.wakeUp();
       return !!taken;
     };

@@ -1,16 +1,19 @@
-// The renderer's path through a lost GPU device. SDL's software renderer never loses anything,
-// so the textures go through the linker's wrappers below, which play a driver whose reset makes
-// every texture made before it unusable, as SDL warns that a device reset does.
+// The renderer's path through a lost GPU device, and without the memory for a texture. SDL's
+// software renderer never loses anything, so the textures go through the linker's wrappers
+// below, which play a driver whose reset makes every texture made before it unusable, as SDL
+// warns that a device reset does.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "case_name.h"
 #include "environment.h"
 #include "host/sdl/sdl_host.h"
+#include "host/sdl/sdl_renderer_presenter.h"
 #include "only_window.h"
 
 namespace {
@@ -18,6 +21,8 @@ namespace {
 // How many resets the played driver has gone through; each texture keeps the count it was
 // made at in its user data.
 std::intptr_t resets = 0;
+// While set, the played driver has no memory left for a texture.
+bool texturesRefused = false;
 
 bool Lost(SDL_Texture* texture) {
   return reinterpret_cast<std::intptr_t>(SDL_GetTextureUserData(texture)) != resets;
@@ -34,6 +39,10 @@ int __real_SDL_RenderCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SD
 
 SDL_Texture* __wrap_SDL_CreateTexture(SDL_Renderer* renderer, Uint32 format, int access, int w,
                                       int h) {
+  if (texturesRefused) {
+    SDL_SetError("out of video memory");
+    return nullptr;
+  }
   SDL_Texture* texture = __real_SDL_CreateTexture(renderer, format, access, w, h);
   if (texture != nullptr) SDL_SetTextureUserData(texture, reinterpret_cast<void*>(resets));
   return texture;
@@ -118,6 +127,27 @@ INSTANTIATE_TEST_SUITE_P(Events, DeviceResetTest,
                          testing::Values(ResetCase{"DeviceReset", SDL_RENDER_DEVICE_RESET},
                                          ResetCase{"TargetsReset", SDL_RENDER_TARGETS_RESET}),
                          CaseName<ResetCase>);
+
+// At the start the renderer is there, so the window is open; without a texture it cannot be
+// drawn in, and the game stops with SDL's reason.
+TEST(RendererWithoutTextures, StopsTheStartSayingWhy) {
+  SetEnvironment("SDL_VIDEODRIVER", "dummy");
+  SdlVideo video;
+  SDL_Window* window = SDL_CreateWindow("no textures", 0, 0, 640, 480, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SdlErrors errors;
+  texturesRefused = true;
+  try {
+    SdlRendererPresenter presenter(window, Aspect::Vga4x3, XrgbColours(VgaPalette()), errors);
+    ADD_FAILURE() << "a renderer presenter without a texture";
+  } catch (const std::runtime_error& error) {
+    EXPECT_STREQ(error.what(),
+                 "cannot draw in the window: no texture for the picture: out of video memory");
+  }
+  texturesRefused = false;
+  SDL_DestroyWindow(window);
+  UnsetEnvironment("SDL_VIDEODRIVER");
+}
 
 }  // namespace
 }  // namespace flonk

@@ -125,8 +125,8 @@ TEST_F(SdlHostTest, ShowsAFrameWaitsAndCloses) {
   host.WaitUntil(host.Elapsed() + 2ms);
 }
 
-// The keys themselves are the shared table's (sdl_keys_test.cpp); here they come through SDL's
-// queue, along with what only SDL sends.
+// The keys themselves are the shared table's (sdl_keys_test.cpp); here is what is the queue's
+// own: a key and its text as two events of it, and what only SDL sends.
 TEST_F(SdlHostTest, TakesEventsFromSdlsQueue) {
   struct Case {
     const char* what;
@@ -134,17 +134,12 @@ TEST_F(SdlHostTest, TakesEventsFromSdlsQueue) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {"an arrow", {KeyDown(SDLK_UP, SDL_SCANCODE_UP)}, {"down", Pressed(Key::Up)}},
-      {"a letter comes with its text",
+      {"a letter and its text, one after the other",
        {KeyDown(SDLK_a, SDL_SCANCODE_A), Text("a")},
        {"down", Pressed(Key::Character('a'))}},
-      {"Ctrl+C without its text",
-       {KeyDown(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), Text("c")},
-       {"down", Pressed(Key::Ctrl('c'))}},
       {"Alt+Enter, with the text some systems send for it",
        {AltDown(), AltEnter(), Text("\r"), KeyUp(SDLK_RETURN, SDL_SCANCODE_RETURN), AltUp()},
        {}},
-      {"Alt alone goes down when it comes up", {AltDown(), AltDown(1), AltUp()}, {"down"}},
       {"window events give nothing",
        {WindowEvent(SDL_WINDOWEVENT_EXPOSED), WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED)},
        {}},
@@ -222,9 +217,15 @@ TEST_F(SdlHostTest, ClockStartsAtATimeOfDayAndRunsOn) {
   EXPECT_GE(host.Elapsed(), before + 1ms);
 }
 
-TEST_F(SdlHostTest, BeepsWithoutSound) {
+// SDL's dummy sound driver plays into nothing: the beep opens sound at the first beep only, and
+// says nothing on stderr.
+TEST_F(SdlHostTest, OpensSoundAtTheFirstBeep) {
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "before any beep";
+  testing::internal::CaptureStderr();
   host.Beep();
   host.Beep();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "after a beep";
 }
 
 // F12 on a desktop whose session names no pictures folder in the environment, in a home of
@@ -310,8 +311,11 @@ TEST(SdlHostDisplay, RefusesTheInvisibleFallback) {
     SdlHost host{WindowOptions{}, errors};
     FAIL() << "a window without a display";
   } catch (const std::runtime_error& error) {
-    EXPECT_STREQ(error.what(),
-                 "cannot open a window: no display could be reached (DISPLAY=:987654)");
+    // SDL's reason may follow, which names the drivers this SDL has.
+    const std::string told = error.what();
+    EXPECT_TRUE(
+        told.starts_with("cannot open a window: no display could be reached (DISPLAY=:987654)"))
+        << told;
   }
 }
 
@@ -319,8 +323,10 @@ TEST(SdlHostDisplay, AnInvisibleDriverAskedForByNameWorks) {
   UseDriver("offscreen");
   SdlErrors errors;
   SdlHost host{WindowOptions{true, 2, Aspect::Square}, errors};
-  host.Show(Pixels{});
-  host.WaitUntil(host.Elapsed() + 1ms);
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+  SDL_Window* window = OnlyWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_NE(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN, 0u) << "as the options ask";
 }
 
 }  // namespace

@@ -15,14 +15,6 @@
 namespace flonk {
 namespace {
 
-TEST(AskedPresentPath, NamesOnlyTheTwoPaths) {
-  EXPECT_EQ(AskedPresentPath("cpu"), PresentPath::Cpu);
-  EXPECT_EQ(AskedPresentPath("gpu"), PresentPath::Gpu);
-  EXPECT_EQ(AskedPresentPath(""), std::nullopt);
-  EXPECT_EQ(AskedPresentPath("GPU"), std::nullopt);
-  EXPECT_EQ(AskedPresentPath("fast"), std::nullopt);
-}
-
 struct DummyWindow {
   DummyWindow() {
     SetEnvironment("SDL_VIDEODRIVER", "dummy");

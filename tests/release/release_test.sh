@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The downloads of ./build.sh release as a player gets them: the checksums hold, each download
+# is there under the version's name and carries the release notes, the packages are
+# lintian-clean and the game in them says the version, the web zip unzipped and served installs
+# and plays offline, and the one-file page plays from the disk.
+#   tests/release/release_test.sh build/release
+set -euo pipefail
+here=$(cd "$(dirname "$0")/../.." && pwd)
+out=$(realpath "${1:?usage: release_test.sh build/release}")
+version=$("$here/tools/check_version.sh")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() {
+  echo "FAIL: $*" >&2
+  failed=1
+}
+
+echo "-- the checksums"
+(cd "$out" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c SHA256SUMS"
+expected=$(printf '%s\n' "flonk_${version}_amd64.deb" "flonk-$version-windows-x64.zip" \
+  "flonk-$version-web.zip" "flonk-$version.html" | sort)
+listed=$(awk '{ print $2 }' "$out/SHA256SUMS" | sort)
+present=$(cd "$out" && ls | grep -vx SHA256SUMS | sort)
+[ "$listed" = "$expected" ] || fail "SHA256SUMS lists $(echo $listed), not $(echo $expected)"
+[ "$present" = "$expected" ] || fail "the folder holds $(echo $present), not $(echo $expected)"
+
+echo "-- the release notes in every download"
+heading=$(grep -m1 "^$version (" "$here/NEWS")
+has_notes() {  # WHAT TEXT
+  tr -d '\r' <<<"$2" | grep -qxF "$heading" || fail "$1 carries no release notes of $version"
+}
+for deb in "$out"/*.deb; do
+  rm -rf "$work/deb" && dpkg-deb -x "$deb" "$work/deb"
+  has_notes "$(basename "$deb")" "$(zcat "$work/deb/usr/share/doc/flonk/NEWS.gz" 2>/dev/null || true)"
+done
+has_notes "the Windows zip" \
+  "$(unzip -p "$out/flonk-$version-windows-x64.zip" "flonk-$version-windows-x64/NEWS.txt")"
+has_notes "the web zip" "$(unzip -p "$out/flonk-$version-web.zip" flonk/NEWS.txt)"
+has_notes "the page in one file" "$(cat "$out/flonk-$version.html")"
+
+echo "-- the packages"
+for deb in "$out"/*.deb; do
+  report=$(lintian "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+  [ -z "$report" ] || { echo "$report"; fail "lintian on $(basename "$deb")"; }
+done
+rm -rf "$work/deb" && dpkg-deb -x "$out/flonk_${version}_amd64.deb" "$work/deb"
+said=$("$work/deb/usr/games/flonk" --version)
+[ "$said" = "flonk $version" ] || fail "the packaged game says '$said'"
+
+echo "-- the web zip, unzipped and served"
+unzip -q "$out/flonk-$version-web.zip" -d "$work/web"
+grep -q "const kVersion = '$version-" "$work/web/flonk/service-worker.js" ||
+  fail "the service worker's cache is not named for $version"
+node "$here/tests/web/install_test.js" "$work/web/flonk" || fail "the web zip's page"
+
+echo "-- the page in one file, opened from the disk"
+node "$here/tests/web/single_file_test.js" "$out/flonk-$version.html" || fail "the one-file page"
+
+[ $failed -eq 0 ] && echo "release $version: all downloads pass"
+exit $failed

@@ -35,7 +35,10 @@ declare -A needs=(
   # The page's icons are drawn by a native build of the icon maker; its zip is packed by
   # tools/zip_folder.py (python3), as the Windows zip is.
   [web]="libpng-dev emscripten nodejs python3"
-  [web-test]="libpng-dev emscripten nodejs python3 chromium"
+  # The page's tests drive Chromium, Firefox and WebKit, the last in a window on an Xvfb, each
+  # with a sound server of its own; puppeteer-core comes from npm.
+  [web-test]="libpng-dev emscripten nodejs python3 chromium firefox-esr webkit2gtk-driver
+              pulseaudio xvfb xauth"
   # The native build draws the icon (and, for the tests, is the picture to compare with); SDL2
   # and libpng for Windows are built from Debian's sources (dpkg-dev).
   [windows]="${game[*]} g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev python3"
@@ -53,6 +56,8 @@ declare -A needs=(
   [release-test]="git unzip nodejs chromium lintian locales"
 )
 needs[sanitize]=${needs[test]}
+# Debian's nodejs comes without npm, and a nodejs that brings its own conflicts with Debian's.
+command -v npm >/dev/null || needs[web-test]+=" npm"
 if [ -z "${needs[$mode]+set}" ]; then
   echo "usage: ./build.sh [$(printf '%s\n' "${!needs[@]}" | sort | paste -sd'|')]" >&2
   exit 2

@@ -3,6 +3,12 @@
 // the title on the canvas; with a path to the native game, the same parts in its SDL window
 // under Xvfb, in the same run.
 //   node bench/web_cpu.js [--pixelated] build-web [build/flonk]
+//   node bench/web_cpu.js --engine chromium,firefox,webkit [--rounds N] build-web [build/flonk]
+// --engine measures the same parts in each browser given, in turn, and gives them side by side,
+// with the CPU of the servers a browser needs beside its own: the X server of WebKit's window and
+// the sound server of Firefox and WebKit; --rounds measures them so many times, in turn, and
+// gives the medians. Firefox needs FLONK_NODE_MODULES (see tests/web/firefox_page.js).
+// The modes below take the first engine --engine names (Chromium without it).
 //   node bench/web_cpu.js --esc RUNS build-web [other-build-web ...]
 //   node bench/web_cpu.js --compare ROUNDS old-build-web new-build-web
 // --esc also times a tap on the on-screen Esc of an emulated phone, where the page has one.
@@ -16,7 +22,8 @@
 'use strict';
 const childProcess = require('child_process');
 const fs = require('fs');
-const {ChromiumPage, sleep} = require('../tests/web/page_driver.js');
+const {sleep} = require('../tests/web/page_driver.js');
+const {openPage} = require('../tests/web/steps.js');
 
 const kTickMillis = 65536 / 1193180 * 1000;
 const kClockTicks = 100;  // USER_HZ of /proc/<pid>/stat
@@ -55,10 +62,6 @@ async function measureEach(pids, seconds) {
   await sleep(seconds * 1000);
   const wall = (Date.now() - t0) / 1000;
   return pids.map((pid, i) => (100 * (cpuOfTree(pid) - start[i])) / wall);
-}
-
-async function measure(pid, seconds = kSeconds) {
-  return (await measureEach([pid], seconds))[0];
 }
 
 // The time from an Esc on the intro, pressed on the keyboard or tapped on the screen (`tap`), to
@@ -100,10 +103,10 @@ const median = (values) => {
 
 // Only the key to screen, `runs` times on a fresh page each, the Esc at a random moment of the
 // intro's tick; with `tap`, on an emulated phone's screen.
-async function escFigures(folder, runs, tap = false) {
+async function escFigures(engine, folder, runs, tap = false) {
   const times = [];
   for (let run = 0; run < runs; run++) {
-    const page = await ChromiumPage.open(folder, tap ? {width: 390, height: 844, phone: true} : {});
+    const page = await openPage(engine, folder, tap ? {width: 390, height: 844, phone: true} : {});
     try {
       await sleep(1000 + Math.random() * kTickMillis);
       times.push(await escToTitle(page, tap));
@@ -115,8 +118,14 @@ async function escFigures(folder, runs, tap = false) {
   return {times, median: median(times)};
 }
 
-async function webFigures(folder, pixelated) {
-  const page = await ChromiumPage.open(folder);
+// The processes of the servers the page's browser needs besides itself, by name.
+function serversOf(page) {
+  return [['Xvfb', page.xvfb], ['PulseAudio', page.sound]].filter(([, server]) => server)
+      .map(([name, server]) => ({name, pid: server.process.pid}));
+}
+
+async function webFigures(engine, folder, pixelated) {
+  const page = await openPage(engine, folder);
   if (pixelated) {
     await page.evaluate(`(() => {
       const page = Module.flonk;
@@ -127,14 +136,21 @@ async function webFigures(folder, pixelated) {
       page.canvas.style.imageRendering = 'pixelated';
     })()`);
   }
-  const pid = page.browser.pid;
-  const figures = {};
+  const servers = serversOf(page);
+  const pids = [page.browser.pid, ...servers.map(({pid}) => pid)];
+  const measure = async (seconds = kSeconds) => {
+    const [browser, ...others] = await measureEach(pids, seconds);
+    return {browser, servers: others.reduce((sum, cpu) => sum + cpu, 0)};
+  };
+  const figures = {version: page.version, servers: servers.map(({name}) => name).join(' and '),
+                   parts: {}};
   const busy = async (what, run) => {
     const before = await page.evaluate('[Module.flonk.busy, performance.now()]');
-    figures[what] = {cpu: await run()};
+    const {browser, servers: theirs} = await run();
+    const figure = figures.parts[what] = {cpu: browser, servers: theirs};
     const after = await page.evaluate('[Module.flonk.busy, performance.now()]');
     const ticks = (after[1] - before[1]) / kTickMillis;
-    figures[what].wasmPerTick = (after[0] - before[0]) / ticks;
+    figure.wasmPerTick = (after[0] - before[0]) / ticks;
   };
   try {
     // A page that keeps itself for offline play fetches its files once more at the first visit;
@@ -142,24 +158,24 @@ async function webFigures(folder, pixelated) {
     await page.evaluate('navigator.serviceWorker.getRegistration().then((r) => r && ' +
                         'navigator.serviceWorker.ready)');
     await sleep(500);
-    await busy('intro (4 s)', () => measure(pid, 4));
+    await busy('intro (4 s)', () => measure(4));
     figures.escToTitle = await escToTitle(page);
-    await busy('title waiting for a key', () => measure(pid));
+    await busy('title waiting for a key', () => measure());
     if (await page.evaluate('document.querySelector("button[data-key]") !== null')) {
       await page.evaluate('document.documentElement.classList.add("touch")');
       await sleep(500);
-      await busy('title waiting, keys shown', () => measure(pid));
+      await busy('title waiting, keys shown', () => measure());
       await page.evaluate('document.documentElement.classList.remove("touch")');
       await sleep(500);
     }
     await page.press('a');
-    await busy('title letters', () => measure(pid, 2));
+    await busy('title letters', () => measure(2));
     await page.press('Escape');
     await sleep(2500);
-    await busy('menu', () => measure(pid));
+    await busy('menu', () => measure());
     for (const key of ['1', '9', 'Enter']) await page.press(key);
     await sleep(4000);
-    await busy('game (no key pressed)', () => measure(pid));
+    await busy('game (no key pressed)', () => measure());
   } finally {
     await page.close();
   }
@@ -202,15 +218,36 @@ async function nativeFigures(game) {
   return figures;
 }
 
+// The value of `--name VALUE`, taken out of the arguments, or null.
+function option(args, name) {
+  const at = args.indexOf(name);
+  return at < 0 ? null : args.splice(at, 2)[1];
+}
+
+const serversNamed = (run) => run.servers !== '';
+
+// The median of each figure over the runs of one engine.
+function medians(runs) {
+  const parts = {};
+  for (const what of Object.keys(runs[0].parts)) {
+    const of = (key) => median(runs.map((run) => run.parts[what][key]));
+    parts[what] = {cpu: of('cpu'), servers: of('servers'), wasmPerTick: of('wasmPerTick')};
+  }
+  return {version: runs[0].version, escToTitle: median(runs.map((run) => run.escToTitle)), parts};
+}
+
 (async () => {
   const args = process.argv.slice(2);
+  const engines = (option(args, '--engine') || 'chromium').split(',');
+  const rounds = Number(option(args, '--rounds') || 1);
+  const engine = engines[0];
   if (args[0] === '--esc') {
     // --esc RUNS build-web [another-build-web ...]: the key to screen of each page, side by side.
     const runs = Number(args[1]);
     for (const folder of args.slice(2)) {
       const hasKeys = fs.readFileSync(`${folder}/index.html`, 'utf8').includes('data-key');
       for (const tap of hasKeys ? [false, true] : [false]) {
-        const {times, median: middle} = await escFigures(folder, runs, tap);
+        const {times, median: middle} = await escFigures(engine, folder, runs, tap);
         console.log(`${folder}: Esc ${tap ? 'tapped on the screen' : 'on the keyboard'} on the ` +
                     `intro to the title painted, ${runs} runs: min ${times[0].toFixed(1)} ` +
                     `median ${middle.toFixed(1)} max ${times[times.length - 1].toFixed(1)} ms ` +
@@ -224,7 +261,7 @@ async function nativeFigures(game) {
     // blinking entry left out.
     const pictures = [];
     for (const folder of args.slice(1, 3)) {
-      const page = await ChromiumPage.open(folder);
+      const page = await openPage(engine, folder);
       const canvas = async () => page.evaluate(`(() => {
         const context = Module.flonk.context, {width, height} = context.canvas;
         const data = context.getImageData(0, 0, width, height).data;
@@ -262,16 +299,15 @@ async function nativeFigures(game) {
     const [rounds, old, young] = [Number(args[1]), args[2], args[3]];
     const runs = {[old]: [], [young]: []};
     for (let round = 0; round < rounds; round++) {
-      for (const folder of [old, young]) runs[folder].push(await webFigures(folder, false));
+      for (const folder of [old, young]) runs[folder].push(await webFigures(engine, folder, false));
     }
     const cpu = (folder, what) => {
-      const values = runs[folder].map((r) => r[what]?.cpu).filter((v) => v !== undefined);
+      const values = runs[folder].map((r) => r.parts[what]?.cpu).filter((v) => v !== undefined);
       return values.length ? median(values) : undefined;
     };
     console.log(`median of ${rounds} runs each, browser CPU in % of one core`);
     console.log(`part                        ${'old'.padStart(8)}${'new'.padStart(8)}  new/old`);
-    for (const what of Object.keys(runs[young][0])) {
-      if (what === 'escToTitle') continue;
+    for (const what of Object.keys(runs[young][0].parts)) {
       const [a, b] = [cpu(old, what), cpu(young, what)];
       const text = (v) => (v === undefined ? '-' : v.toFixed(1)).padStart(8);
       const ratio = a && b !== undefined ? (b / a).toFixed(2) : '-';
@@ -281,16 +317,32 @@ async function nativeFigures(game) {
   }
   const pixelated = args[0] === '--pixelated';
   if (pixelated) args.shift();
-  const web = await webFigures(args[0], pixelated);
+  const runs = Object.fromEntries(engines.map((name) => [name, []]));
+  for (let round = 0; round < rounds; round++) {
+    for (const name of engines) runs[name].push(await webFigures(name, args[0], pixelated));
+  }
+  const web = Object.fromEntries(engines.map((name) => [name, medians(runs[name])]));
   const native = args[1] ? await nativeFigures(args[1]) : {};
-  console.log(`Esc on the intro to the title painted: ${web.escToTitle.toFixed(1)} ms ` +
-              `(one tick ${kTickMillis.toFixed(1)} ms + one display frame 16.7 ms)`);
-  console.log('part                        browser CPU  wasm/tick   SDL game + Xvfb CPU');
-  for (const [what, figure] of Object.entries(web)) {
-    if (what === 'escToTitle') continue;
+  console.log('Esc on the intro to the title painted: ' +
+              engines.map((name) => `${name} ${web[name].escToTitle.toFixed(1)} ms`).join(', ') +
+              ` (one tick ${kTickMillis.toFixed(1)} ms + one display frame 16.7 ms)`);
+  console.log(`${rounds > 1 ? `median of ${rounds} runs each: ` : ''}browser CPU in % of one ` +
+              'core, + that of the servers it needs; the wasm\'s own ms per tick');
+  const kColumn = 26;
+  console.log('part'.padEnd(28) +
+              engines.map((name) => `${name} ${web[name].version}`.padStart(kColumn)).join('') +
+              (args[1] ? 'SDL game + Xvfb CPU'.padStart(22) : ''));
+  for (const what of Object.keys(web[engine].parts)) {
+    const cells = engines.map((name) => {
+      const {cpu, servers, wasmPerTick} = web[name].parts[what];
+      const extra = serversNamed(runs[name][0]) ? ` +${servers.toFixed(1)}` : '';
+      return `${cpu.toFixed(1)}${extra} %  ${wasmPerTick.toFixed(3)} ms`.padStart(kColumn);
+    });
     const sdl = native[what]
-        ? `${native[what].cpu.toFixed(1)} % + ${native[what].server.toFixed(1)} %` : '-';
-    console.log(`${what.padEnd(28)}${(figure.cpu.toFixed(1) + ' %').padStart(9)}` +
-                `${(figure.wasmPerTick.toFixed(3) + ' ms').padStart(12)}${sdl.padStart(20)}`);
+        ? `${native[what].cpu.toFixed(1)} % + ${native[what].server.toFixed(1)} %` : '';
+    console.log(what.padEnd(28) + cells.join('') + sdl.padStart(args[1] ? 22 : 0));
+  }
+  for (const name of engines) {
+    if (serversNamed(runs[name][0])) console.log(`${name}'s servers: ${runs[name][0].servers}`);
   }
 })();

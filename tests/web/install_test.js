@@ -1,8 +1,8 @@
 // The page as an app: its manifest is valid and Chromium finds it installable, after one visit
 // the page starts and plays with the server gone, at the folder and at index.html alike, and a
-// new build, once the old page is closed, replaces all of the old one. Chromium only: it asks
-// the browser itself about the manifest.
-//   node install_test.js path/to/build-web
+// new build, once the old page is closed, replaces all of the old one. Only Chromium is asked
+// about the manifest: it asks the browser itself, and only Chromium installs a page.
+//   node install_test.js path/to/build-web [--engine ENGINE]
 'use strict';
 const assert = require('assert');
 const childProcess = require('child_process');
@@ -14,11 +14,11 @@ const {onPage, step, testArguments} = require('./steps.js');
 const {taps, walk} = require('./walk.js');
 
 const args = testArguments();
-if (args.engine !== 'chromium') throw new Error('install_test.js asks Chromium\'s own protocol');
 const {folder} = args;
 
 onPage(args, {width: 390, height: 844, phone: true}, async (page) => {
-  await step('the manifest is valid and the page installable', async () => {
+  if (page.engine === 'chromium') await step('the manifest is valid and the page installable',
+                                             async () => {
     const {url, errors, data} = await page.command('Page.getAppManifest');
     assert(url.endsWith('/manifest.webmanifest'), 'no manifest: ' + url);
     assert.deepStrictEqual(errors, []);
@@ -47,7 +47,7 @@ onPage(args, {width: 390, height: 844, phone: true}, async (page) => {
   await new Promise((resolve) => page.server.close(resolve));
   for (const where of ['/', '/index.html']) {
     await step(`without the server, the game starts at ${where}`, async () => {
-      await page.command('Page.navigate', {url: page.origin + where});
+      await page.navigate(page.origin + where);
       await page.until('window.Module !== undefined && Module.flonk !== undefined && ' +
                        'Module.flonk.paints > 0', 20000);
     });
@@ -75,15 +75,15 @@ onPage(args, {width: 390, height: 844, phone: true}, async (page) => {
     page.server = await serve(build, Number(new URL(page.origin).port));
     try {
       // The open page looks for a new worker; it waits until no page of the old one is open.
-      await page.command('Page.navigate', {url: page.origin + '/'});
+      await page.navigate(page.origin + '/');
       await page.until(`navigator.serviceWorker.getRegistration().then((r) => r.update())
           .then(() => caches.keys()).then((names) => names.includes('flonk-${next}'))`, 20000);
       // Closed, the old page lets the new worker take over, which leaves only its own cache.
       const onlyNext = `caches.keys().then((names) => names.join() === 'flonk-${next}')`;
       for (let attempt = 0; ; attempt++) {
-        await page.command('Page.navigate', {url: 'about:blank'});
+        await page.navigate('about:blank');
         await sleep(500);
-        await page.command('Page.navigate', {url: page.origin + '/'});
+        await page.navigate(page.origin + '/');
         await page.until('Module.flonk !== undefined', 20000);
         if (await page.evaluate(onlyNext)) break;
         assert(attempt < 10, 'the old build stays: ' + await page.evaluate('caches.keys()'));

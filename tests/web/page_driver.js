@@ -36,6 +36,8 @@
 //   box(selector)         the box of the element, or null when it is not shown
 //   click(selector)       the left mouse button pressed and let go in the middle of the element
 //   resize(width, height) the viewport in CSS pixels; a phone turns to the orientation it gives
+//   navigate(url)         the tab goes to the address, as if typed in; resolves once the browser
+//                         has taken it, or in an engine that waits for it, once it has loaded
 //   frame()               the picture on the canvas as a Frame: each of the game's 320x200
 //                         pixels, sampled in its middle, as 0xRRGGBB
 //   errors()              the uncaught exceptions of the page's scripts since open, as texts,
@@ -171,6 +173,10 @@ class ChromiumPage {
     await this.command('Emulation.setDeviceMetricsOverride', {
       width, height, deviceScaleFactor: this.phone ? 3 : 1, mobile: this.phone, screenOrientation,
     });
+  }
+
+  async navigate(address) {
+    await this.command('Page.navigate', {url: address});
   }
 
   // For Chromium's own tests: `listener` is called with the parameters of each event `method`

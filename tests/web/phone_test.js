@@ -39,12 +39,17 @@ async function marker(page) {
       kColour.yellow);
 }
 
-// Counts the screen's wake locks the page holds.
+// Counts the screen's wake locks the page holds, and the requests the browser refused. The
+// method is wrapped in the prototype: WebKit forgets what is set on navigator.wakeLock itself.
 const kCountWakeLocks = `window.wakeLocks = 0;
+  window.wakeLockRefusals = 0;
   (() => {
-    const request = navigator.wakeLock.request.bind(navigator.wakeLock);
-    navigator.wakeLock.request = async (type) => {
-      const lock = await request(type);
+    const request = WakeLock.prototype.request;
+    WakeLock.prototype.request = async function(type) {
+      const lock = await request.call(this, type).catch((error) => {
+        wakeLockRefusals++;
+        throw error;
+      });
       wakeLocks++;
       lock.addEventListener('release', () => wakeLocks--);
       return lock;
@@ -61,7 +66,10 @@ onPage(testArguments(), {width: 390, height: 844, phone: true, before: kCountWak
       assert(kKeyNames.every((name) => keys[name].top >= picture.bottom));
     }],
     ['the moving intro keeps the screen awake', async () => {
-      await page.until('wakeLocks === 1', 10000);
+      await page.until('wakeLocks === 1 || wakeLockRefusals > 0', 10000);
+      // WebKitGTK has no way to grant one: there the page can only ask.
+      assert(await page.evaluate('wakeLocks === 1') || page.engine === 'webkit',
+             'the browser refused the wake lock');
     }],
   ],
   marker: [

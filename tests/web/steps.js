@@ -6,6 +6,8 @@ const {kColour, sleep} = require('./page_driver.js');
 // The engines the page runs in, each a class with the interface told in page_driver.js.
 const kEngines = {
   chromium: () => require('./page_driver.js').ChromiumPage,
+  firefox: () => require('./firefox_page.js').FirefoxPage,
+  webkit: () => require('./webkit_page.js').WebKitPage,
 };
 
 function openPage(engine, folder, options = {}) {

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 namespace flonk {
 
 namespace {
@@ -11,16 +9,6 @@ namespace {
 bool IsXrgb(const SDL_PixelFormat& format) {
   return format.BytesPerPixel == 4 && format.Rmask == 0xFF0000u && format.Gmask == 0xFF00u &&
          format.Bmask == 0xFFu;
-}
-
-bool TileChanged(const Pixels& a, const Pixels& b, int x, int y, int width) {
-  for (int row = y; row < y + SdlSurfacePresenter::kTileHeight; ++row) {
-    const std::size_t at = static_cast<std::size_t>(row) * kScreenWidth + x;
-    if (std::memcmp(a.data() + at, b.data() + at, static_cast<std::size_t>(width)) != 0) {
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -64,6 +52,8 @@ bool SdlSurfacePresenter::Present(const Pixels& frame) {
   if (SDL_MUSTLOCK(surface) && errors_.Failed(SDL_LockSurface(surface), "SDL_LockSurface")) {
     return false;
   }
+  tiles_.Take(frame);
+  const std::vector<Rect> changed = tiles_.TakeRects();
   rects_.clear();
   if (whole_) {
     // The bars too: all of the window was lost.
@@ -71,31 +61,15 @@ bool SdlSurfacePresenter::Present(const Pixels& frame) {
                     static_cast<std::uint32_t*>(surface->pixels), surface->pitch);
     rects_.assign(1, SDL_Rect{0, 0, size.width, size.height});
   } else {
-    DrawChangedTiles(frame, surface);
+    for (const Rect& area : changed) Draw(frame, area, surface);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-  shown_ = frame;
   whole_ = false;
   if (rects_.empty()) return false;
   errors_.Failed(
       SDL_UpdateWindowSurfaceRects(window_, rects_.data(), static_cast<int>(rects_.size())),
       "SDL_UpdateWindowSurfaceRects");
   return true;
-}
-
-void SdlSurfacePresenter::DrawChangedTiles(const Pixels& frame, SDL_Surface* surface) {
-  for (int y = 0; y < kScreenHeight; y += kTileHeight) {
-    // Neighbouring changed tiles of one row go as one rectangle.
-    int runStart = -1;
-    for (int x = 0; x <= kScreenWidth; x += kTileWidth) {
-      const bool changed = x < kScreenWidth && TileChanged(frame, shown_, x, y, kTileWidth);
-      if (changed && runStart < 0) runStart = x;
-      if (!changed && runStart >= 0) {
-        Draw(frame, {runStart, y, x - runStart, kTileHeight}, surface);
-        runStart = -1;
-      }
-    }
-  }
 }
 
 void SdlSurfacePresenter::Draw(const Pixels& frame, const Rect& frameArea, SDL_Surface* surface) {

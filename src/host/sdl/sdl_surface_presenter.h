@@ -1,13 +1,14 @@
 #pragma once
 // The picture drawn on the CPU straight into the window's own pixels (shared memory on X11, no
 // GL): only the tiles of the frame that differ from the one last shown are drawn again and
-// sent.
+// sent (changed_tiles.h).
 #include <SDL_rect.h>
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "host/changed_tiles.h"
 #include "host/sdl/sdl_presenter.h"
 
 struct SDL_Surface;
@@ -25,13 +26,8 @@ class SdlSurfacePresenter final : public SdlPresenter {
   bool Present(const Pixels& frame) override;
   void Invalidate() override { whole_ = true; }
 
-  // The frame is compared in tiles of this many pixels.
-  static constexpr int kTileWidth = 16;
-  static constexpr int kTileHeight = 8;
-
  private:
-  // Draws the runs of changed tiles into `surface` and notes their rectangles in rects_.
-  void DrawChangedTiles(const Pixels& frame, SDL_Surface* surface);
+  // Draws the picture's `frameArea` into `surface` and notes where in rects_.
   void Draw(const Pixels& frame, const Rect& frameArea, SDL_Surface* surface);
 
   SDL_Window* window_;
@@ -39,7 +35,7 @@ class SdlSurfacePresenter final : public SdlPresenter {
   Colours colours_;
   std::optional<PictureScaler> scaler_;
   SDL_Surface* surface_ = nullptr;  // the surface scaler_ was made for
-  Pixels shown_{};
+  ChangedTiles tiles_;              // of the frames given since the last present
   bool whole_ = true;
   std::vector<SDL_Rect> rects_;
 };

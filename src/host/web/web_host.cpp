@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "host/web/web_keys.h"
-#include "host/web/web_tiles.h"
 
 // The page's side of the host, in web_host.js.
 extern "C" {
@@ -48,7 +46,6 @@ WebHost::WebHost()
     : origin_(emscripten_get_now()),
       startTimeOfDay_(std::llround(flonk_time_of_day_millis() * 1000)),
       colours_(RgbaByteColours(VgaPalette())) {
-  changed_.fill(kWholeTileRow);
   flonk_install(this, keyText_, codeText_, image_.data());
 }
 
@@ -92,22 +89,16 @@ void WebHost::WaitUntil(Micros deadline) {
 void WebHost::Show(const Pixels& frame) {
   // Frames may come far more often than the page paints them, and most change only a few small
   // places; only what changed is looked up in the palette and drawn again.
-  for (int y = 0; y < kScreenHeight; ++y) {
-    const TileRow tiles = ChangedTilesOfRow(frame, frame_, y);
-    if (tiles == 0) continue;
-    const auto row = static_cast<std::size_t>(y) * kScreenWidth;
-    std::memcpy(&frame_[row], &frame[row], kScreenWidth);
-    changed_[static_cast<std::size_t>(y / kTile)] |= tiles;
-  }
+  tiles_.Take(frame);
 }
 
 void WebHost::Paint() {
-  const std::vector<Rect> rects = TileRects(changed_);
-  changed_ = {};
+  const std::vector<Rect> rects = tiles_.TakeRects();
+  const Pixels& frame = tiles_.Frame();
   for (const Rect& rect : rects) {
     for (int y = rect.y; y < rect.y + rect.height; ++y) {
       const auto begin = static_cast<std::size_t>(y) * kScreenWidth + rect.x;
-      for (auto i = begin; i < begin + rect.width; ++i) image_[i] = colours_[frame_[i]];
+      for (auto i = begin; i < begin + rect.width; ++i) image_[i] = colours_[frame[i]];
     }
   }
   if (!rects.empty()) flonk_paint(rects.data(), static_cast<int>(rects.size()));

@@ -7,11 +7,11 @@
 #include <deque>
 #include <string>
 
+#include "host/changed_tiles.h"
 #include "host/display_rect.h"
 #include "host/key_events.h"
 #include "host/key_repeat.h"
 #include "host/picture_scaler.h"
-#include "host/web/web_tiles.h"
 #include "screen/host.h"
 
 namespace flonk {
@@ -50,10 +50,9 @@ class WebHost final : public Host {
 
   double origin_ = 0;  // performance.now() at the start, in milliseconds
   Micros startTimeOfDay_{0};
-  Colours colours_;  // as ImageData holds them
-  Pixels frame_{};
+  Colours colours_;     // as ImageData holds them
+  ChangedTiles tiles_;  // of the frames shown, not yet in image_; all of them at the start
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> image_{};  // what the page paints
-  ChangedTiles changed_{};  // of frame_, not yet in image_; all of them at the start
   Micros lastPaint_{-1'000'000};
   std::deque<HostEvent> events_;
   KeyEvents keys_;

@@ -99,6 +99,21 @@ function keyEvent(key) {
   return {key, code, keyCode: upper.charCodeAt(0), text: key};
 }
 
+// Waits until the expression is true in the page, for a page of any engine; fails after
+// `timeout` ms.
+async function until(page, expression, timeout) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    try {
+      if (await page.evaluate(expression)) return;
+    } catch (error) {
+      // The page is still loading.
+    }
+    if (Date.now() > end) throw new Error('timed out waiting for ' + expression);
+    await sleep(20);
+  }
+}
+
 class ChromiumPage {
   static async open(where, {width = 960, height = 720, phone = false, before = null} = {}) {
     const page = new ChromiumPage();
@@ -205,17 +220,8 @@ class ChromiumPage {
     return result.value;
   }
 
-  async until(expression, timeout = 10000) {
-    const end = Date.now() + timeout;
-    for (;;) {
-      try {
-        if (await this.evaluate(expression)) return;
-      } catch (error) {
-        // The page is still loading.
-      }
-      if (Date.now() > end) throw new Error('timed out waiting for ' + expression);
-      await sleep(20);
-    }
+  until(expression, timeout = 10000) {
+    return until(this, expression, timeout);
   }
 
   async press(key, held = null) {
@@ -299,23 +305,8 @@ class ChromiumPage {
     }
   }
 
-  // The picture is read through the page's context: a canvas handed to an offscreen canvas has
-  // none of its own.
   async frame() {
-    const text = await this.evaluate(`(() => {
-      const canvas = Module.flonk.context.canvas;
-      const data = Module.flonk.context.getImageData(0, 0, canvas.width, canvas.height).data;
-      const out = [];
-      for (let y = 0; y < 200; y++) {
-        const row = Math.floor((y + 0.5) * canvas.height / 200) * canvas.width;
-        for (let x = 0; x < 320; x++) {
-          const i = (row + Math.floor((x + 0.5) * canvas.width / 320)) * 4;
-          out.push(((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]).toString(36));
-        }
-      }
-      return out.join(',');
-    })()`);
-    return new Frame(text.split(',').map((v) => parseInt(v, 36)));
+    return Frame.read(this);
   }
 
   errors() {
@@ -343,7 +334,30 @@ class ChromiumPage {
   }
 }
 
+// The picture on the canvas, sampled at the middle of each of the game's 320x200 pixels, as
+// one 0xRRGGBB number a pixel in base 36. It is read through the page's context: a canvas handed
+// to an offscreen canvas has none of its own.
+const kReadFrame = `(() => {
+  const canvas = Module.flonk.context.canvas;
+  const data = Module.flonk.context.getImageData(0, 0, canvas.width, canvas.height).data;
+  const out = [];
+  for (let y = 0; y < 200; y++) {
+    const row = Math.floor((y + 0.5) * canvas.height / 200) * canvas.width;
+    for (let x = 0; x < 320; x++) {
+      const i = (row + Math.floor((x + 0.5) * canvas.width / 320)) * 4;
+      out.push(((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]).toString(36));
+    }
+  }
+  return out.join(',');
+})()`;
+
 class Frame {
+  // The frame on the canvas of a page of any engine.
+  static async read(page) {
+    const text = await page.evaluate(kReadFrame);
+    return new Frame(text.split(',').map((v) => parseInt(v, 36)));
+  }
+
   constructor(pixels) { this.pixels = pixels; }
   at(x, y) { return this.pixels[y * 320 + x]; }
   count(colour) { return this.pixels.filter((p) => p === colour).length; }
@@ -385,4 +399,4 @@ class Frame {
 const kColour = {red: 0xAA0000, lightBlue: 0x5555FF, lightGreen: 0x55FF55, yellow: 0xFFFF55,
                  brightRed: 0xFF0000};
 
-module.exports = {ChromiumPage, Frame, kColour, serve, sleep};
+module.exports = {ChromiumPage, Frame, kColour, serve, sleep, until};

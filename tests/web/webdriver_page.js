@@ -3,7 +3,7 @@
 // driver adds only how it starts its browser, runs script and sends actions. The methods and
 // their promises are those told at the top of page_driver.js.
 'use strict';
-const {Frame, sleep} = require('./page_driver.js');
+const {Frame, sleep, until} = require('./page_driver.js');
 
 // The keys the tests press, as WebDriver names those that type nothing.
 const kKeyValues = {
@@ -11,23 +11,6 @@ const kKeyValues = {
   ArrowDown: '\uE015', ArrowLeft: '\uE012', ArrowRight: '\uE014', Alt: '\uE00A',
   Control: '\uE009', Shift: '\uE008',
 };
-
-// The picture on the canvas, sampled at the middle of each of the game's 320x200 pixels, as
-// one 0xRRGGBB number a pixel in base 36. It is read through the page's context: a canvas handed
-// to an offscreen canvas has none of its own.
-const kReadFrame = `(() => {
-  const canvas = Module.flonk.context.canvas;
-  const data = Module.flonk.context.getImageData(0, 0, canvas.width, canvas.height).data;
-  const out = [];
-  for (let y = 0; y < 200; y++) {
-    const row = Math.floor((y + 0.5) * canvas.height / 200) * canvas.width;
-    for (let x = 0; x < 320; x++) {
-      const i = (row + Math.floor((x + 0.5) * canvas.width / 320)) * 4;
-      out.push(((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]).toString(36));
-    }
-  }
-  return out.join(',');
-})()`;
 
 // The box of an element, in CSS pixels of the viewport, as a function of the element.
 const kBoxOf = `function(e) {
@@ -43,18 +26,8 @@ class WebDriverPage {
     this.fingers = new Map();
   }
 
-  // Waits until the expression is true in the page; fails after `timeout` ms.
-  async until(expression, timeout = 10000) {
-    const end = Date.now() + timeout;
-    for (;;) {
-      try {
-        if (await this.evaluate(expression)) return;
-      } catch (error) {
-        // The page is still loading.
-      }
-      if (Date.now() > end) throw new Error('timed out waiting for ' + expression);
-      await sleep(20);
-    }
+  until(expression, timeout = 10000) {
+    return until(this, expression, timeout);
   }
 
   // A key going down and up again; with `held` ('Alt' or 'Control'), that key goes down before
@@ -157,9 +130,8 @@ class WebDriverPage {
     }]);
   }
 
-  async frame() {
-    const text = await this.evaluate(kReadFrame);
-    return new Frame(text.split(',').map((v) => parseInt(v, 36)));
+  frame() {
+    return Frame.read(this);
   }
 }
 

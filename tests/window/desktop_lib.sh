@@ -55,6 +55,20 @@ keys() {
   xdotool key --delay 80 "$@"
 }
 
+# From the title through the letters and the menu to a game at level 9, where an arrow moves
+# the marker one cell at once.
+title_to_game_at_level_9() {
+  keys space
+  expect_screen letters
+  keys Escape
+  expect_screen menu
+  keys 1
+  expect_screen prompt
+  keys 9 Return
+  expect_screen game
+  sleep 1
+}
+
 # From the intro to a screen, each step waiting for the screen before it; the game is played
 # at level 2.5, where the circle stays where it starts, 19 cells right of the marker and 17
 # below it.

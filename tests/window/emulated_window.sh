@@ -37,15 +37,7 @@ fi
 
 # The arrows: through the menu to a game at level 9, where an arrow moves the marker one cell.
 if [ -n "$game_pid" ]; then
-  keys space
-  expect_screen letters
-  keys Escape
-  expect_screen menu
-  keys 1
-  expect_screen prompt
-  keys 9 Return
-  expect_screen game
-  sleep 1
+  title_to_game_at_level_9
   for arrow in Right Down; do
     from=$(marker_cell)
     keys $arrow

@@ -80,15 +80,7 @@ if start wine "$exe"; then
     rm -f "$shot"
   fi
   [ -z "$(ls -A "$work/cwd")" ] || fail "files written in the current folder: $(ls -A "$work/cwd")"
-  keys space
-  expect_screen letters
-  keys Escape
-  expect_screen menu
-  keys 1
-  expect_screen prompt
-  keys 9 Return
-  expect_screen game
-  sleep 1
+  title_to_game_at_level_9
   from=$(marker_cell)
   keys Right
   sleep 0.5

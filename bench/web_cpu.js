@@ -131,7 +131,7 @@ async function webFigures(engine, folder, pixelated) {
       const page = Module.flonk;
       page.width = 320;
       page.height = 200;
-      if (page.resizeDisplay) page.resizeDisplay(320, 200);
+      if (page.resizeDisplay) page.resizeDisplay(320, 200, 1, 1);
       else page.canvas.width = 320, page.canvas.height = 200;
       page.canvas.style.imageRendering = 'pixelated';
     })()`);

@@ -26,6 +26,25 @@ onPage(testArguments(), {}, async (page) => {
       const still = await settled(page, 'the title in the window again');
       assert.strictEqual(still.differences(title), 0, 'the title did not wait for a key');
     }]],
+    menu: [['the picture painted in changed rectangles as when painted whole', async () => {
+      // Rows of device pixels that differ, with how many in each: a pixel next to a changed
+      // rectangle that blends with it and was left as it was shows here.
+      const differing = await page.evaluate(`(() => {
+        const context = Module.flonk.context, {width, height} = context.canvas;
+        const painted = context.getImageData(0, 0, width, height).data;
+        Module.flonk.draw([[0, 0, 320, 200]]);
+        const whole = context.getImageData(0, 0, width, height).data;
+        const rows = {};
+        for (let i = 0; i < painted.length; i++) {
+          if (painted[i] !== whole[i]) {
+            const y = Math.floor(i / 4 / width);
+            rows[y] = (rows[y] || 0) + 1;
+          }
+        }
+        return rows;
+      })()`);
+      assert.deepStrictEqual(differing, {});
+    }]],
   }});
   await step('the page starts the game again', async () => {
     await page.click('#again');

@@ -10,7 +10,8 @@ const {keyboard, taps, walk} = require('./walk.js');
 const kPhone = {width: 390, height: 844, phone: true};
 
 // A digest of the whole picture on the display, every device pixel, with the display's rows of
-// the game's pixel rows `skip` = {top, bottom} blacked out when given.
+// the game's pixel rows `skip` = {top, bottom} blacked out when given, and a device row more on
+// either side, where a smoothed picture blends them with their neighbours.
 function pictureDigest(page, skip) {
   return page.evaluate(`(async () => {
     const context = Module.flonk.context, {width, height} = context.canvas;
@@ -18,7 +19,7 @@ function pictureDigest(page, skip) {
     const skip = ${JSON.stringify(skip)};
     if (skip) {
       const row = (y) => Math.floor(y * height / 200) * width * 4;
-      data.fill(0, row(skip.top), row(skip.bottom + 1));
+      data.fill(0, Math.max(row(skip.top) - width * 4, 0), row(skip.bottom + 1) + width * 4);
     }
     const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', data));
     const hex = [...digest].map((byte) => byte.toString(16).padStart(2, '0')).join('');

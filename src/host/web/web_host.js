@@ -15,28 +15,72 @@ mergeInto(LibraryManager.library, {
     };
     // Drawn through an offscreen canvas, whose frames go to the screen without a frame of the
     // page's own; the canvas itself has no context then, and the tests read the picture from
-    // page.context. The picture at 320x200 is a canvas apart that the display's copy is
-    // enlarged from, in whole multiples.
+    // page.context. The picture at 320x200 is a canvas apart (the source), enlarged in whole
+    // multiples with the nearest pixel into a second one (the scaled picture), which the display
+    // shows at the size it has in device pixels: only the fraction left over smoothed, so that
+    // every row of the picture keeps its height. The display's canvas is the picture's own size
+    // because the browser, drawing a canvas of another size, scales all of it again at each frame
+    // it composes, where the page scales only what changed (a game in Chromium costs a third less
+    // CPU; the menu, which paints 50 times a second, a tenth more).
     var Offscreen = window.OffscreenCanvas;
+    var canvas = function(width, height) {
+      var made = Offscreen ? new Offscreen(width, height) : document.createElement('canvas');
+      made.width = width;
+      made.height = height;
+      return made;
+    };
     var display = Offscreen && page.canvas.transferControlToOffscreen ?
         page.canvas.transferControlToOffscreen() : page.canvas;
     page.context = display.getContext('2d', {alpha: false});
-    page.source = Offscreen ? new Offscreen(320, 200) : document.createElement('canvas');
-    page.source.width = 320;
-    page.source.height = 200;
+    page.source = canvas(320, 200);
     page.sourceContext = page.source.getContext('2d');
-    // Rectangles of the source drawn again on the display, in whole multiples, so that they
-    // meet the pixels already there.
-    page.draw = function(x, y, width, height) {
-      var scaleX = display.width / 320, scaleY = display.height / 200;
-      page.context.imageSmoothingEnabled = false;
-      page.context.drawImage(page.source, x, y, width, height, x * scaleX, y * scaleY,
-                             width * scaleX, height * scaleY);
+    page.scaled = canvas(320, 200);
+    page.scaledContext = page.scaled.getContext('2d', {alpha: false});
+    // Rectangles of the source drawn again on the scaled picture, and then from there on the
+    // display: the smoothed step blends a rectangle's edges with the pixels around it, which may
+    // be in another of the rectangles, so all are scaled first.
+    page.draw = function(rects) {
+      var sx = page.scaled.width / 320, sy = page.scaled.height / 200;
+      page.scaledContext.imageSmoothingEnabled = false;
+      rects.forEach(function(r) {
+        page.scaledContext.drawImage(page.source, r[0], r[1], r[2], r[3], r[0] * sx, r[1] * sy,
+                                     r[2] * sx, r[3] * sy);
+      });
+      var context = page.context;
+      if (page.scaled.width == display.width && page.scaled.height == display.height) {
+        rects.forEach(function(r) {
+          context.drawImage(page.scaled, r[0] * sx, r[1] * sy, r[2] * sx, r[3] * sy, r[0] * sx,
+                            r[1] * sy, r[2] * sx, r[3] * sy);
+        });
+        return;
+      }
+      // The whole scaled picture is drawn each time, clipped to the rectangle's place, through
+      // one transform: a device pixel then comes out the same whichever rectangle it was drawn
+      // in. A device pixel blends the scaled pixels within half of one of them of its centre, so
+      // the clip takes a device pixel more around the rectangle, whose blends may take in the
+      // rectangle's pixels too.
+      var fx = display.width / 320, fy = display.height / 200;
+      context.imageSmoothingEnabled = true;
+      context.imageSmoothingQuality = 'low';
+      rects.forEach(function(r) {
+        var x0 = Math.floor(r[0] * fx) - 1, y0 = Math.floor(r[1] * fy) - 1;
+        context.save();
+        context.beginPath();
+        context.rect(x0, y0, Math.ceil((r[0] + r[2]) * fx) + 1 - x0,
+                     Math.ceil((r[1] + r[3]) * fy) + 1 - y0);
+        context.clip();
+        context.setTransform(display.width / page.scaled.width, 0, 0,
+                             display.height / page.scaled.height, 0, 0);
+        context.drawImage(page.scaled, 0, 0);
+        context.restore();
+      });
     };
-    page.resizeDisplay = function(width, height) {
+    page.resizeDisplay = function(width, height, sx, sy) {
       display.width = width;
       display.height = height;
-      page.draw(0, 0, 320, 200);
+      page.scaled.width = 320 * sx;
+      page.scaled.height = 200 * sy;
+      page.draw([[0, 0, 320, 200]]);
     };
     // The host's image is new in `count` rectangles at `rects` (x, y, width and height each),
     // which the page reads in place from the program's memory (a view made again whenever the
@@ -57,9 +101,9 @@ mergeInto(LibraryManager.library, {
         bottom = Math.max(bottom, HEAP32[i + 1] + HEAP32[i + 3]);
       }
       page.sourceContext.putImageData(page.pixels, 0, 0, left, top, right - left, bottom - top);
-      for (var i = at; i < at + 4 * count; i += 4) {
-        page.draw(HEAP32[i], HEAP32[i + 1], HEAP32[i + 2], HEAP32[i + 3]);
-      }
+      var changed = [];
+      for (var i = at; i < at + 4 * count; i += 4) changed.push(HEAP32.subarray(i, i + 4));
+      page.draw(changed);
       page.paints++;
     };
     // A running audio context costs a few percent of a core even when silent, so it runs only
@@ -165,10 +209,10 @@ mergeInto(LibraryManager.library, {
     style.top = (y / ratio) + 'px';
     style.width = (width / ratio) + 'px';
     style.height = (height / ratio) + 'px';
-    if (page.width != 320 * sx || page.height != 200 * sy) {
-      page.width = 320 * sx;
-      page.height = 200 * sy;
-      page.resizeDisplay(page.width, page.height);
+    if (page.width != width || page.height != height) {
+      page.width = width;
+      page.height = height;
+      page.resizeDisplay(width, height, sx, sy);
     }
   },
 

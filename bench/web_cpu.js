@@ -10,13 +10,13 @@
 // gives the medians. Firefox needs FLONK_NODE_MODULES (see tests/web/firefox_page.js).
 // The modes below take the first engine --engine names (Chromium without it).
 //   node bench/web_cpu.js --esc RUNS build-web [other-build-web ...]
-//   node bench/web_cpu.js --compare ROUNDS old-build-web new-build-web
+//   node bench/web_cpu.js --compare ROUNDS old-build-web new-build-web [newer-build-web ...]
 // --esc also times a tap on the on-screen Esc of an emulated phone, where the page has one.
 //   node bench/web_cpu.js --same old-build-web new-build-web
 // --same compares the two pages' canvases pixel for pixel on the title and the prompt.
-// --compare measures the two pages in turn, ROUNDS times each, and gives the medians side by
-// side with their ratio; a page with keys on the screen is measured at the title with them
-// shown too.
+// --compare measures the pages in turn, ROUNDS times each, and gives the medians side by side,
+// each with its ratio to the first; a page with keys on the screen is measured at the title with
+// them shown too.
 // --pixelated measures the other way to scale: the canvas at 320x200, enlarged by the browser
 // with nearest pixels (cheaper perhaps, but its rows are of unequal height at most sizes).
 'use strict';
@@ -26,42 +26,57 @@ const {sleep} = require('../tests/web/page_driver.js');
 const {openPage} = require('../tests/web/steps.js');
 
 const kTickMillis = 65536 / 1193180 * 1000;
-const kClockTicks = 100;  // USER_HZ of /proc/<pid>/stat
 const kSeconds = 10;
+// The intro is measured from so long after the page opened: a browser does work of its own in
+// the first seconds of a page, the same for any build of it (Chromium's renderer, about 55 ms
+// of a core around 8 s), and a page that keeps itself for offline play fills its cache then.
+// In 4 s measured from the start that was over a quarter of the newer page's figure and drew two
+// builds' ratio towards 1, by as much as it fell into the 4 s on a machine or not.
+const kIntroFrom = 9;
 
-function cpuOfTree(root) {
+// Nanoseconds on a CPU of each thread of the process tree of `root`, by thread id, from
+// schedstat: /proc's utime and stime count whole 10 ms ticks, which at 5 % of a core are 20 in
+// 4 s, and one tick either way was 5 % of a figure.
+function runTimes(root) {
   const parents = new Map();
-  const times = new Map();
   for (const name of fs.readdirSync('/proc')) {
     if (!/^\d+$/.test(name)) continue;
     try {
       const stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      parents.set(Number(name), Number(fields[1]));
-      times.set(Number(name), Number(fields[11]) + Number(fields[12]));
+      parents.set(Number(name), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
     } catch (error) {
       // Gone meanwhile.
     }
   }
-  let total = 0;
-  for (const [pid, time] of times) {
-    for (let p = pid; p; p = parents.get(p)) {
-      if (p === root) {
-        total += time;
-        break;
+  const times = new Map();
+  for (const pid of parents.keys()) {
+    let p = pid;
+    while (p && p !== root) p = parents.get(p);
+    if (!p) continue;
+    try {
+      for (const tid of fs.readdirSync(`/proc/${pid}/task`)) {
+        const schedstat = fs.readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8');
+        times.set(Number(tid), Number(schedstat.split(' ')[0]));
       }
+    } catch (error) {
+      // Gone meanwhile.
     }
   }
-  return total / kClockTicks;
+  return times;
 }
 
-// Percent of one core over `seconds`, of each process tree.
+// Percent of one core over `seconds`, of each process tree: what each thread ran meanwhile,
+// a thread that ended before the end uncounted.
 async function measureEach(pids, seconds) {
-  const start = pids.map(cpuOfTree);
+  const start = pids.map(runTimes);
   const t0 = Date.now();
   await sleep(seconds * 1000);
   const wall = (Date.now() - t0) / 1000;
-  return pids.map((pid, i) => (100 * (cpuOfTree(pid) - start[i])) / wall);
+  return pids.map(runTimes).map((end, i) => {
+    let ran = 0;
+    for (const [tid, time] of end) ran += time - (start[i].get(tid) || 0);
+    return (100 * ran / 1e9) / wall;
+  });
 }
 
 // The time from an Esc on the intro, pressed on the keyboard or tapped on the screen (`tap`), to
@@ -125,6 +140,7 @@ function serversOf(page) {
 }
 
 async function webFigures(engine, folder, pixelated) {
+  const opened = Date.now();
   const page = await openPage(engine, folder);
   if (pixelated) {
     await page.evaluate(`(() => {
@@ -157,8 +173,8 @@ async function webFigures(engine, folder, pixelated) {
     // that is over before the intro is measured.
     await page.evaluate('navigator.serviceWorker.getRegistration().then((r) => r && ' +
                         'navigator.serviceWorker.ready)');
-    await sleep(500);
-    await busy('intro (4 s)', () => measure(4));
+    await sleep(Math.max(kIntroFrom * 1000 - (Date.now() - opened), 0));
+    await busy('intro', () => measure());
     figures.escToTitle = await escToTitle(page);
     await busy('title waiting for a key', () => measure());
     if (await page.evaluate('document.querySelector("button[data-key]") !== null')) {
@@ -169,7 +185,7 @@ async function webFigures(engine, folder, pixelated) {
       await sleep(500);
     }
     await page.press('a');
-    await busy('title letters', () => measure(2));
+    await busy('title letters', () => measure());
     await page.press('Escape');
     await sleep(2500);
     await busy('menu', () => measure());
@@ -189,6 +205,7 @@ async function nativeFigures(game) {
   await sleep(1000);
   const env = {...process.env, DISPLAY: display};
   const flonk = childProcess.spawn(game, ['--scale', '3'], {env, stdio: 'ignore'});
+  const started = Date.now();
   const figures = {};
   try {
     const window = childProcess.execFileSync(
@@ -199,12 +216,13 @@ async function nativeFigures(game) {
       const [game, server] = await measureEach([flonk.pid, xvfb.pid], seconds);
       return {cpu: game, server};
     };
-    figures['intro (4 s)'] = await both(4);
+    await sleep(Math.max(kIntroFrom * 1000 - (Date.now() - started), 0));
+    figures.intro = await both();
     key('Escape');
     await sleep(500);
     figures['title waiting for a key'] = await both();
     key('a');
-    figures['title letters'] = await both(2);
+    figures['title letters'] = await both();
     key('Escape');
     await sleep(2500);
     figures.menu = await both();
@@ -295,23 +313,31 @@ function medians(runs) {
     return;
   }
   if (args[0] === '--compare') {
-    // --compare ROUNDS old new: both pages in turn, the medians of each part side by side.
-    const [rounds, old, young] = [Number(args[1]), args[2], args[3]];
-    const runs = {[old]: [], [young]: []};
+    // --compare ROUNDS old new...: the pages in turn, the medians of each part side by side, each
+    // with its ratio to the first.
+    const [rounds, folders] = [Number(args[1]), args.slice(2)];
+    const runs = folders.map(() => []);
     for (let round = 0; round < rounds; round++) {
-      for (const folder of [old, young]) runs[folder].push(await webFigures(engine, folder, false));
+      for (const [i, folder] of folders.entries()) runs[i].push(await webFigures(engine, folder));
     }
-    const cpu = (folder, what) => {
-      const values = runs[folder].map((r) => r.parts[what]?.cpu).filter((v) => v !== undefined);
+    const cpu = (i, what) => {
+      const values = runs[i].map((r) => r.parts[what]?.cpu).filter((v) => v !== undefined);
       return values.length ? median(values) : undefined;
     };
-    console.log(`median of ${rounds} runs each, browser CPU in % of one core`);
-    console.log(`part                        ${'old'.padStart(8)}${'new'.padStart(8)}  new/old`);
-    for (const what of Object.keys(runs[young][0].parts)) {
-      const [a, b] = [cpu(old, what), cpu(young, what)];
-      const text = (v) => (v === undefined ? '-' : v.toFixed(1)).padStart(8);
-      const ratio = a && b !== undefined ? (b / a).toFixed(2) : '-';
-      console.log(`${what.padEnd(28)}${text(a)}${text(b)}  ${ratio}`);
+    console.log(`median of ${rounds} runs each, browser CPU in % of one core, and / the first`);
+    folders.forEach((folder, i) => console.log(`  ${i + 1}: ${folder}`));
+    console.log('part'.padEnd(28) + folders.map((f, i) => `${i + 1}`.padStart(8) +
+                                                 (i ? '  /1'.padEnd(7) : '')).join(''));
+    for (const what of Object.keys(runs[runs.length - 1][0].parts)) {
+      const first = cpu(0, what);
+      const cells = folders.map((folder, i) => {
+        const value = cpu(i, what);
+        const text = (value === undefined ? '-' : value.toFixed(1)).padStart(8);
+        if (!i) return text;
+        return text + `  ${first && value !== undefined ? (value / first).toFixed(2) : '-'}`
+            .padEnd(7);
+      });
+      console.log(what.padEnd(28) + cells.join(''));
     }
     return;
   }

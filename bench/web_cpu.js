@@ -27,11 +27,11 @@ const {openPage} = require('../tests/web/steps.js');
 
 const kTickMillis = 65536 / 1193180 * 1000;
 const kSeconds = 10;
-// The intro is measured from so long after the page opened: a browser does work of its own in
-// the first seconds of a page, the same for any build of it (Chromium's renderer, about 55 ms
-// of a core around 8 s), and a page that keeps itself for offline play fills its cache then.
-// In 4 s measured from the start that was over a quarter of the newer page's figure and drew two
-// builds' ratio towards 1, by as much as it fell into the 4 s on a machine or not.
+// The intro is measured from so long after the page opened: in the first seconds a page that
+// keeps itself for offline play fills its cache, and the browser does work of its own, the same
+// for any build of the page (Chromium's renderer, about 55 ms of a core around 8 s). Either, in
+// a short window, draws two builds' ratio towards 1: over the vertical ripple one build measured
+// 0.71 of an older one in seconds 1 to 5 and 0.70 in 4 to 8, but 0.64 in the seconds between.
 const kIntroFrom = 9;
 
 // Nanoseconds on a CPU of each thread of the process tree of `root`, by thread id, from

@@ -38,22 +38,19 @@ mergeInto(LibraryManager.library, {
     page.scaledContext = page.scaled.getContext('2d', {alpha: false});
     // Rectangles of the source drawn again on the scaled picture, and then from there on the
     // display: the smoothed step blends a rectangle's edges with the pixels around it, which may
-    // be in another of the rectangles, so all are scaled first.
+    // be in another of the rectangles, so all are scaled first. Where whole multiples fill the
+    // picture, the display is the scaled picture itself.
     page.draw = function(rects) {
-      var sx = page.scaled.width / 320, sy = page.scaled.height / 200;
-      page.scaledContext.imageSmoothingEnabled = false;
-      rects.forEach(function(r) {
-        page.scaledContext.drawImage(page.source, r[0], r[1], r[2], r[3], r[0] * sx, r[1] * sy,
-                                     r[2] * sx, r[3] * sy);
-      });
       var context = page.context;
-      if (page.scaled.width == display.width && page.scaled.height == display.height) {
-        rects.forEach(function(r) {
-          context.drawImage(page.scaled, r[0] * sx, r[1] * sy, r[2] * sx, r[3] * sy, r[0] * sx,
-                            r[1] * sy, r[2] * sx, r[3] * sy);
-        });
-        return;
-      }
+      var smoothed = page.scaled.width != display.width || page.scaled.height != display.height;
+      var scaled = smoothed ? page.scaledContext : context;
+      var sx = page.scaled.width / 320, sy = page.scaled.height / 200;
+      scaled.imageSmoothingEnabled = false;
+      rects.forEach(function(r) {
+        scaled.drawImage(page.source, r[0], r[1], r[2], r[3], r[0] * sx, r[1] * sy, r[2] * sx,
+                         r[3] * sy);
+      });
+      if (!smoothed) return;
       // The whole scaled picture is drawn each time, clipped to the rectangle's place, through
       // one transform: a device pixel then comes out the same whichever rectangle it was drawn
       // in. A device pixel blends the scaled pixels within half of one of them of its centre, so

@@ -12,8 +12,9 @@ add_link_options(-fexceptions)
 find_program(FLONK_NODE_PROGRAM NAMES node nodejs REQUIRED)
 set(FLONK_NODE ${FLONK_NODE_PROGRAM} --no-experimental-fetch)
 
-# The suites that reach what the browser's C++ library lacks, and the page's key mapping.
-set(FLONK_WEB_SUITES screen pictures game web_keys)
+# The suites that reach what the browser's C++ library lacks, the page's key mapping, and what
+# the page shares with every host (the changed tiles it draws again, the repeat of a held key).
+set(FLONK_WEB_SUITES screen pictures game host web_keys)
 
 if(FLONK_TESTS)
   # Debian ships googletest as sources; built here without threads, which wasm lacks.

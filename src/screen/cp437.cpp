@@ -46,10 +46,6 @@ constexpr std::array<char32_t, 256> kCodePoints = {
 
 }  // namespace
 
-char32_t Cp437ToUnicode(std::uint8_t code) {
-  return kCodePoints[code];
-}
-
 std::optional<std::uint8_t> Cp437FromUnicode(char32_t codePoint) {
   if (codePoint == 0) return std::nullopt;
   for (std::size_t code = 1; code < kCodePoints.size(); ++code) {

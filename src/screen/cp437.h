@@ -8,7 +8,6 @@
 
 namespace flonk {
 
-char32_t Cp437ToUnicode(std::uint8_t code);
 // The byte whose glyph is this code point, if the code page has one.
 std::optional<std::uint8_t> Cp437FromUnicode(char32_t codePoint);
 // How many bytes the UTF-8 sequence that starts with `lead` takes.

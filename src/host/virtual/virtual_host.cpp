@@ -61,7 +61,6 @@ std::optional<HostEvent> VirtualHost::PollEvent() {
 
 void VirtualHost::Show(const Pixels& frame) {
   shown_ = frame;
-  ++presents_;
 }
 
 void VirtualHost::WaitUntil(Micros deadline) {

@@ -43,7 +43,6 @@ class VirtualHost : public Host {
   // Whole ticks passed since the start.
   std::int64_t TicksElapsed() const;
   const Pixels& Shown() const { return shown_; }
-  int Presents() const { return presents_; }
   int Beeps() const { return beeps_; }
   std::int64_t Waits() const { return waits_; }
   std::int64_t TickWaits() const { return tickWaits_; }
@@ -67,7 +66,6 @@ class VirtualHost : public Host {
   Micros limit_ = std::chrono::hours(48);
   std::deque<std::pair<Micros, HostEvent>> script_;  // kept in time order
   Pixels shown_{};
-  int presents_ = 0;
   int beeps_ = 0;
   std::int64_t waits_ = 0;
   std::int64_t tickWaits_ = 0;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "host/display_rect.h"
+#include "host/display_plan.h"
 #include "screen/frame.h"
 
 namespace flonk {

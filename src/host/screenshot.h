@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/display_rect.h"
+#include "host/display_plan.h"
 #include "host/png_file.h"
 #include "screen/frame.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // How the window shows the game, as the command line asks for it; nothing here reaches the
 // game itself.
-#include "host/display_rect.h"
+#include "host/display_plan.h"
 
 namespace flonk {
 

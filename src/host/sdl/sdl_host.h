@@ -8,7 +8,7 @@
 #include <deque>
 #include <memory>
 
-#include "host/display_rect.h"
+#include "host/display_plan.h"
 #include "host/key_events.h"
 #include "host/sdl/sdl_beep.h"
 #include "host/sdl/sdl_errors.h"

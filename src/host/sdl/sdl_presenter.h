@@ -4,7 +4,7 @@
 // (where the window has no pixels of its own, or when asked for).
 #include <memory>
 
-#include "host/display_rect.h"
+#include "host/display_plan.h"
 #include "host/picture_scaler.h"
 #include "host/sdl/sdl_errors.h"
 #include "screen/frame.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/changed_tiles.h"
-#include "host/display_rect.h"
+#include "host/display_plan.h"
 #include "host/key_events.h"
 #include "host/key_repeat.h"
 #include "host/picture_scaler.h"

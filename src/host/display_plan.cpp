@@ -1,4 +1,4 @@
-#include "host/display_rect.h"
+#include "host/display_plan.h"
 
 #include <algorithm>
 

@@ -111,8 +111,9 @@ case $mode in
     # The same bytes from every build of a commit, wherever and whenever it is made: the time
     # in the packages and zips is the last commit's, and the modes of what is packed are those
     # of a 022 umask, whatever the builder's. Each part starts from nothing, so that nothing of
-    # an earlier build with other settings comes along; the Windows libraries alone are kept,
-    # built the same way whatever the folder (tools/windows_libraries.sh).
+    # an earlier build with other settings comes along; kept are the Windows libraries and their
+    # work folder, built the same way whatever the folder (tools/windows_libraries.sh), and the
+    # Wine prefix, which is not part of any download.
     version=$(tools/check_version.sh)
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     export SOURCE_DATE_EPOCH

@@ -1,5 +1,6 @@
-# Cross-building for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix):
-#   cmake -B build-windows --toolchain cmake/mingw-w64-x86_64.cmake
+# Cross-building for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix).
+# Used by the windows and windows-test presets, after tools/windows_libraries.sh has built
+# build-windows/libs (./build.sh windows does both): cmake --preset windows
 # The posix flavour, because the win32 one has no std::thread and no std::mutex.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The page in one file as a person sees it in Firefox and in WebKit's MiniBrowser, which the
-# tests do not drive: each opens it from the disk in a window on a private Xvfb, real keys go
-# to the window (Esc, a key, Esc, 1, 9, Enter, arrows), and a sheet of screenshots, from the
+# The page in one file as a person sees it in Firefox and in WebKit's MiniBrowser, in their
+# own windows and with the keys of an X server rather than WebDriver's, as the tests drive them:
+# each opens it from the disk in a window on a private Xvfb, real keys go to the window
+# (Esc, a key, Esc, 1, 9, Enter, arrows), and a sheet of screenshots, from the
 # banner to the marker moved on the grid, goes to OUT/<browser>.png to be looked at.
 #   tools/browser_shots.sh build/release/flonk-<version>.html OUT
 # Needs xvfb, openbox, xdotool, imagemagick, firefox-esr and webkit2gtk-driver's MiniBrowser.

@@ -124,10 +124,8 @@ case $mode in
     out=build/release
     rm -rf "$out"
     mkdir -p "$out"
-    # In this order in SHA256SUMS: a glob's order would be the locale's.
-    downloads=("build/flonk_${version}_amd64.deb" "build/flonk_${version}_arm64.deb"
-      "build-windows/flonk-$version-windows-x64.zip"
-      "build-web/flonk-$version-web.zip" "build-web/flonk-$version.html")
+    source tools/release_downloads.sh
+    mapfile -t downloads < <(release_downloads "$version")
     cp "${downloads[@]}" "$out/"
     (cd "$out" && sha256sum -- "${downloads[@]##*/}" >SHA256SUMS)
     echo "the release: $out/"

@@ -41,8 +41,7 @@ has_notes "the page in one file" "$(cat "$out/flonk-$version.html")"
 
 echo "-- the packages"
 for deb in "$out"/*.deb; do
-  report=$(lintian "$deb" 2>&1 | grep -v 'running with root privileges' || true)
-  [ -z "$report" ] || { echo "$report"; fail "lintian on $(basename "$deb")"; }
+  bash "$here/tests/install/lintian_clean.sh" "$deb" || fail "lintian on $(basename "$deb")"
 done
 rm -rf "$work/deb" && dpkg-deb -x "$out/flonk_${version}_amd64.deb" "$work/deb"
 said=$("$work/deb/usr/games/flonk" --version)

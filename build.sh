@@ -31,7 +31,8 @@ declare -A needs=(
           desktop-file-utils appstream man-db file ${window[*]}"
   [fuzz]="clang libclang-rt-14-dev libsdl2-dev"
   [lint]="clang-format nodejs"
-  [package]="${game[*]} dpkg-dev file"
+  # lintian for tests/install/lintian_clean.sh, which CI's package_roundtrip.sh runs next.
+  [package]="${game[*]} dpkg-dev file lintian"
   # The page's icons are drawn by a native build of the icon maker; its zip is packed by
   # tools/zip_folder.py (python3), as the Windows zip is.
   [web]="libpng-dev emscripten nodejs python3"
@@ -46,7 +47,8 @@ declare -A needs=(
                   googletest wine wine64 ${window[*]}"
   # The icons are drawn by a native build of the icon maker, as for the page.
   [arm64]="libpng-dev ${arm64[*]} dpkg-dev file"
-  # The native game is the picture the emulated one is compared with.
+  # The native game is the picture the emulated one is compared with; the package is checked
+  # by lintian (tests/install/cross_package.sh).
   [arm64-test]="${game[*]} ${arm64[*]} libgtest-dev:arm64 libgmock-dev:arm64 qemu-user-static
                 dpkg-dev file lintian desktop-file-utils appstream man-db ${window[*]}"
   # Each part of the release installs what it needs itself; the release's time is the last
@@ -125,10 +127,8 @@ case $mode in
     out=build/release
     rm -rf "$out"
     mkdir -p "$out"
-    # In this order in SHA256SUMS: a glob's order would be the locale's.
-    downloads=("build/flonk_${version}_amd64.deb" "build/flonk_${version}_arm64.deb"
-      "build-windows/flonk-$version-windows-x64.zip"
-      "build-web/flonk-$version-web.zip" "build-web/flonk-$version.html")
+    source tools/release_downloads.sh
+    mapfile -t downloads < <(release_downloads "$version")
     cp "${downloads[@]}" "$out/"
     (cd "$out" && sha256sum -- "${downloads[@]##*/}" >SHA256SUMS)
     echo "the release: $out/"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package of a cross build, checked on the build machine, which does not install it:
-# CPack makes it; lintian finds no error; it is for another architecture than this machine's;
+# CPack makes it; lintian prints nothing; it is for another architecture than this machine's;
 # the game in it is the build's own, for the build's processor; its Depends name the package,
 # of that architecture, of every library the game loads; and under the emulator it answers
 # --version.

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# lintian on a package: errors fail; the warnings and notes that remain are printed for the log.
-# Installs lintian when it is missing (CI's machine is a throwaway one, run as root).
+# lintian on a package: any line it prints fails, warnings as well as errors, as a player's
+# distribution would reject them. A tag the package itself overrides (its
+# usr/share/lintian/overrides/flonk, which it has none of today) lintian does not print.
+# Its hints (I:) are not asked for. lintian comes from build.sh's list of the mode that runs
+# this (package, arm64-test, release-test).
 #   lintian_clean.sh path/to/package.deb
 set -euo pipefail
 deb=$1
 [ -f "$deb" ] || { echo "FAIL: no package at $deb" >&2; exit 1; }
-if ! command -v lintian >/dev/null; then
-  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -qq install \
-    --no-install-recommends lintian >/dev/null
-fi
-report=$(lintian --display-info "$deb" 2>&1 | grep -v 'running with root privileges' || true)
-[ -z "$report" ] || echo "$report"
-if grep -q '^E:' <<<"$report"; then
-  echo "FAIL: lintian reports errors" >&2
+command -v lintian >/dev/null || { echo "FAIL: no lintian (./build.sh installs it)" >&2; exit 1; }
+status=0
+report=$(lintian "$deb" 2>&1) || status=$?
+report=$(grep -v 'running with root privileges' <<<"$report" || true)
+if [ -n "$report" ] || [ $status -ne 0 ]; then
+  echo "$report"
+  echo "FAIL: lintian on $(basename "$deb") (status $status)" >&2
   exit 1
 fi
+echo "lintian: $(basename "$deb") is clean"

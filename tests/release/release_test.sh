@@ -18,9 +18,8 @@ fail() {
 
 echo "-- the checksums"
 (cd "$out" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c SHA256SUMS"
-expected=$(printf '%s\n' "flonk_${version}_amd64.deb" "flonk_${version}_arm64.deb" \
-  "flonk-$version-windows-x64.zip" \
-  "flonk-$version-web.zip" "flonk-$version.html" | sort)
+source "$here/tools/release_downloads.sh"
+expected=$(release_downloads "$version" | sed 's,.*/,,' | sort)
 listed=$(awk '{ print $2 }' "$out/SHA256SUMS" | sort)
 present=$(cd "$out" && ls | grep -vx SHA256SUMS | sort)
 [ "$listed" = "$expected" ] || fail "SHA256SUMS lists $(echo $listed), not $(echo $expected)"
@@ -42,8 +41,7 @@ has_notes "the page in one file" "$(cat "$out/flonk-$version.html")"
 
 echo "-- the packages"
 for deb in "$out"/*.deb; do
-  report=$(lintian "$deb" 2>&1 | grep -v 'running with root privileges' || true)
-  [ -z "$report" ] || { echo "$report"; fail "lintian on $(basename "$deb")"; }
+  bash "$here/tests/install/lintian_clean.sh" "$deb" || fail "lintian on $(basename "$deb")"
 done
 rm -rf "$work/deb" && dpkg-deb -x "$out/flonk_${version}_amd64.deb" "$work/deb"
 said=$("$work/deb/usr/games/flonk" --version)

@@ -1,6 +1,6 @@
 // What the page adds around the game for phones and tablets: keys on the screen that feed the
-// game as the keyboard does, the screen kept awake while the program runs, and the offline copy
-// of the page.
+// game as the keyboard does, the screen kept awake while the picture moves by itself, and the
+// offline copy of the page.
 'use strict';
 (function() {
 
@@ -13,12 +13,13 @@
   }
 
   // A key of the screen's does not repeat by itself: the program repeats the one pressed last,
-  // as a keyboard does, until it is let go.
-  function send(down, element) {
+  // as a keyboard does, until it is let go, by the time the finger went down and came up, which
+  // is the event's and not the moment a busy page got round to it.
+  function send(down, element, time) {
     const page = window.Module && Module.flonk;
     if (!page || !page.keyEvent) return;
     const {key, code} = keyOf(element);
-    page.keyEvent(down, key, code, false, false, false, false, true);
+    page.keyEvent(down, key, code, false, false, false, false, true, time);
   }
 
   // Each finger holds the key it is on.
@@ -28,24 +29,45 @@
   // While a finger is down, Chromium holds the page's timers back, expecting a gesture, and with
   // them the program's sleep: a tap would reach the game only as the finger is lifted, and a
   // held key would not repeat. The display's frames go on, so while a finger is down each frame
-  // wakes a program whose sleep is over (its sleep ends at the next repeat too).
+  // wakes a program whose sleep is over.
+  //
+  // A frame is also where the page tells the program until when the finger is known to be down,
+  // for its repeats; never later than the frame before (what happened in between may not have
+  // been handed to the page yet), nor than the page is behind the browser's input now, as the
+  // last event's own time stamp showed. Taking the frame's own time instead was tried: a page
+  // held up for a second after a finger went down had its first frames before the browser sent
+  // the finger's end (Chromium sends a touch's next event only once the page took the one
+  // before), so a tap of 60 ms repeated as a hold of a second.
+  let lastFrame = 0;
+  let behind = 0;
   function onFrame() {
     framing = held.size > 0;
     if (!framing) return;
     const now = performance.now();
     const page = window.Module && Module.flonk;
+    if (page && page.stillHeld) page.stillHeld(Math.min(lastFrame, now - behind));
+    lastFrame = now;
     if (page && page.wake && now >= page.wakeAt) page.wakeUp();
     requestAnimationFrame(onFrame);
   }
-
-  function press(element) {
-    element.classList.add('down');
-    send(true, element);
+  function measure(e) {
+    const late = performance.now() - e.timeStamp;
+    // A browser whose time stamps are of another clock tells nothing.
+    if (late >= 0 && late < 60000) behind = late;
+  }
+  for (const name of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart',
+                      'touchmove', 'touchend', 'touchcancel']) {
+    window.addEventListener(name, measure, {capture: true, passive: true});
   }
 
-  function release(element) {
+  function press(element, time) {
+    element.classList.add('down');
+    send(true, element, time);
+  }
+
+  function release(element, time) {
     element.classList.remove('down');
-    send(false, element);
+    send(false, element, time);
   }
 
   // The key under a finger, or null; a finger moves on to the key it slides onto.
@@ -54,15 +76,18 @@
     return element && element.closest('[data-key]');
   }
 
-  function moveTo(pointer, element) {
+  function moveTo(pointer, element, time) {
     const before = held.get(pointer) || null;
     if (element === before) return;
-    if (before) release(before);
+    if (before) release(before, time);
     if (element) {
-      if (!framing) requestAnimationFrame(onFrame);
+      if (!framing) {
+        requestAnimationFrame(onFrame);
+        lastFrame = performance.now();
+      }
       framing = true;
       held.set(pointer, element);
-      press(element);
+      press(element, time);
     } else {
       held.delete(pointer);
     }
@@ -80,26 +105,28 @@
       if (!element) return;
       // No focus for the button (Enter would press it again), no text selection, no delay.
       e.preventDefault();
-      moveTo(e.pointerId, element);
+      moveTo(e.pointerId, element, e.timeStamp);
     },
     pointermove: function(e) {
-      if (held.has(e.pointerId)) moveTo(e.pointerId, keyAt(e.clientX, e.clientY));
+      if (held.has(e.pointerId)) moveTo(e.pointerId, keyAt(e.clientX, e.clientY), e.timeStamp);
     },
-    pointerup: function(e) { moveTo(e.pointerId, null); },
-    pointercancel: function(e) { moveTo(e.pointerId, null); },
+    pointerup: function(e) { moveTo(e.pointerId, null, e.timeStamp); },
+    pointercancel: function(e) { moveTo(e.pointerId, null, e.timeStamp); },
     // A screen reader or a keyboard presses a button without a pointer.
     click: function(e) {
       const element = e.target.closest && e.target.closest('button[data-key]');
       if (!element || e.detail !== 0) return;
-      send(true, element);
-      send(false, element);
+      send(true, element, e.timeStamp);
+      send(false, element, e.timeStamp);
     },
     contextmenu: function(e) { e.preventDefault(); },
   };
   for (const name in listeners) window.addEventListener(name, listeners[name]);
   // A page put away lets go of every key, as a keyboard does when the window loses focus.
   document.addEventListener('visibilitychange', function() {
-    if (document.hidden) for (const pointer of [...held.keys()]) moveTo(pointer, null);
+    if (document.hidden) {
+      for (const pointer of [...held.keys()]) moveTo(pointer, null, performance.now());
+    }
     look(true);  // back in sight: awake until the next look finds the picture still
   });
 

@@ -12,11 +12,14 @@ std::optional<Micros> KeyRepeat::NextAt() const {
   return *since_ + due_;
 }
 
-bool KeyRepeat::Take(Micros now) {
-  if (!since_ || now - *since_ < due_) return false;
-  const Micros held = now - *since_;
-  due_ = kRepeatDelay + ((held - kRepeatDelay) / kRepeatInterval + 1) * kRepeatInterval;
-  return true;
+int KeyRepeat::Take(Micros at) {
+  if (!since_ || at - *since_ < due_) return 0;
+  const Micros held = at - *since_;
+  const Micros next =
+      kRepeatDelay + ((held - kRepeatDelay) / kRepeatInterval + 1) * kRepeatInterval;
+  const auto repeats = static_cast<int>((next - due_) / kRepeatInterval);
+  due_ = next;
+  return repeats;
 }
 
 }  // namespace flonk

@@ -2,8 +2,9 @@
 // A key held on a source that does not repeat by itself, such as a key drawn on a touch screen,
 // repeats as a PC keyboard's did by default: the first repeat half a second after it went
 // down, then ten a second. A keyboard repeats by itself and needs none of this. The host
-// starts it when such a key goes down, stops it when the key comes up, wakes at NextAt() and
-// asks Take() whether a repeat is due.
+// starts it when such a key goes down, stops it when the key comes up, and at each moment it
+// knows the key to be still down asks Take() for the repeats due by then (NextAt() says when
+// the next one is).
 #include <optional>
 
 #include "screen/host.h"
@@ -22,9 +23,10 @@ class KeyRepeat {
   bool Held() const { return since_.has_value(); }
   // When the next repeat is due; none while no key is held.
   std::optional<Micros> NextAt() const;
-  // Whether a repeat is due at `now`. A check that comes late gives one repeat, not every one
-  // it missed, as a keyboard's controller never sent a burst to catch up.
-  bool Take(Micros now);
+  // The repeats that fell due by `at`, a moment the key is known to have been down, each at
+  // most once. A look that comes late gives every repeat it missed: the keyboard's controller
+  // sent each at its time into the BIOS's queue, however long the game took to read them.
+  int Take(Micros at);
 
  private:
   std::optional<Micros> since_;  // when the held key went down

@@ -15,21 +15,21 @@ Micros At(double ms) {
 struct Look {
   const char* name;
   double at;         // ms after the key went down
-  bool repeats;      // a repeat is due then
+  int repeats;       // the repeats due by then, not given before
   double nextAfter;  // when the next one is due, after the look
 };
 
 TEST(KeyRepeatTest, AHeldKeyRepeatsAfterHalfASecondThenTenTimesASecond) {
   const Look looks[] = {
-      {"just pressed", 0, false, 500},
-      {"a moment before the first repeat", 499.9, false, 500},
-      {"at the first repeat", 500, true, 600},
-      {"between the first and the second", 550, false, 600},
-      {"at the second", 600, true, 700},
-      {"after a second and more", 1234, true, 1300},
-      // A look that comes late skips the repeats it missed instead of bunching them.
-      {"late by most of a second", 2050, true, 2100},
-      {"just after", 2051, false, 2100},
+      {"just pressed", 0, 0, 500},
+      {"a moment before the first repeat", 499.9, 0, 500},
+      {"at the first repeat", 500, 1, 600},
+      {"between the first and the second", 550, 0, 600},
+      {"at the second", 600, 1, 700},
+      {"after a second and more", 1234, 6, 1300},
+      // A look that comes late, a page held up by other work, still gives each repeat once.
+      {"late by most of a second", 2050, 8, 2100},
+      {"just after", 2051, 0, 2100},
   };
   KeyRepeat repeat;
   repeat.Start(At(0));
@@ -44,21 +44,21 @@ TEST(KeyRepeatTest, NothingRepeatsOnceTheKeyIsUpOrBeforeOneIsDown) {
   KeyRepeat repeat;
   EXPECT_FALSE(repeat.Held());
   EXPECT_EQ(repeat.NextAt(), std::nullopt);
-  EXPECT_FALSE(repeat.Take(At(10'000)));
+  EXPECT_EQ(repeat.Take(At(10'000)), 0);
   repeat.Start(At(0));
-  ASSERT_TRUE(repeat.Take(At(500)));
+  ASSERT_EQ(repeat.Take(At(500)), 1);
   repeat.Stop();
   EXPECT_FALSE(repeat.Held());
   EXPECT_EQ(repeat.NextAt(), std::nullopt);
-  EXPECT_FALSE(repeat.Take(At(600)));
+  EXPECT_EQ(repeat.Take(At(600)), 0);
 }
 
 TEST(KeyRepeatTest, AKeyPressedWhileAnotherRepeatsStartsItsOwnDelay) {
   KeyRepeat repeat;
   repeat.Start(At(0));
-  ASSERT_TRUE(repeat.Take(At(700)));
+  ASSERT_EQ(repeat.Take(At(700)), 3);
   repeat.Start(At(750));
-  EXPECT_FALSE(repeat.Take(At(800)));
+  EXPECT_EQ(repeat.Take(At(800)), 0);
   EXPECT_EQ(repeat.NextAt(), At(1250));
 }
 

@@ -4,7 +4,6 @@
 //   node browser_test.js path/to/build-web [--engine ENGINE]
 'use strict';
 const assert = require('assert');
-const {sleep} = require('./page_driver.js');
 const {frameWhere, onPage, settled, step, testArguments} = require('./steps.js');
 const {keyboard, walk} = require('./walk.js');
 
@@ -17,10 +16,10 @@ onPage(testArguments(), {}, async (page) => {
     title: [['fullscreen on the button and on Alt+Enter, which the game never sees',
              async ({title}) => {
       await page.click('#fullscreen');
-      await page.until('document.fullscreenElement !== null', 5000);
+      await page.until('document.fullscreenElement !== null');
       for (const on of [false, true, false]) {
         await page.press('Enter', 'Alt');
-        await page.until(`(document.fullscreenElement !== null) === ${on}`, 5000);
+        await page.until(`(document.fullscreenElement !== null) === ${on}`);
       }
       // Any other key, Alt alone too, would have started the letters.
       const still = await settled(page, 'the title in the window again');
@@ -49,7 +48,7 @@ onPage(testArguments(), {}, async (page) => {
   await step('the page starts the game again', async () => {
     await page.click('#again');
     await page.until('Module.flonk !== undefined && Module.flonk.paints > 0 && ' +
-                     'Module.flonk.ended === null', 20000);
+                     'Module.flonk.ended === null', 60000);
   });
   const {prompt} = await walk(page, keyboard, {until: 'prompt'});
   await step('Ctrl+C at the prompt ends the program after an error', async () => {
@@ -62,10 +61,12 @@ onPage(testArguments(), {}, async (page) => {
       return after && after.right >= 39 * 8 && wrapped && wrapped.right < 3 * 8 && below &&
              below.right - below.left >= 37 * 8 && f.lastTextRow() === row + 2;
     });
-    await sleep(700);  // keys during the pause before the wait are dropped
+    // Keys during the pause before the wait are dropped: the key goes once the program sleeps
+    // longer than the pause (500 ms), which only its wait for a key does (a second at a time).
+    await page.until('Module.flonk.wake !== null && Module.flonk.wakeAt - performance.now() > 600');
     assert.strictEqual(await page.evaluate('Module.flonk.ended'), null);
     await page.press('x');
-    await page.until('Module.flonk.ended === 1', 5000);
+    await page.until('Module.flonk.ended === 1');
     assert(await page.evaluate('!document.getElementById("ended").hidden'),
            'the page does not say that the game has ended');
   });

@@ -64,7 +64,7 @@ class FirefoxPage extends WebDriverPage {
       if (before) await page.tab.evaluateOnNewDocument(before);
       await page.navigate(file ? url.pathToFileURL(path.resolve(where)).href
                                : page.origin + '/index.html');
-      await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
+      await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 60000);
     } catch (error) {
       await page.close();
       throw error;

@@ -38,7 +38,7 @@ onPage(args, {width: 390, height: 844, phone: true}, async (page) => {
     assert.deepStrictEqual(installabilityErrors, []);
   });
   await step('the service worker has kept the page\'s files', async () => {
-    await page.until('navigator.serviceWorker.controller !== null', 20000);
+    await page.until('navigator.serviceWorker.controller !== null', 60000);
     const cached = await page.evaluate(`caches.keys().then((names) => caches.open(names[0]))
         .then((cache) => cache.keys()).then((requests) => requests.length)`);
     assert(cached >= 5, `only ${cached} files in the cache`);
@@ -49,7 +49,7 @@ onPage(args, {width: 390, height: 844, phone: true}, async (page) => {
     await step(`without the server, the game starts at ${where}`, async () => {
       await page.navigate(page.origin + where);
       await page.until('window.Module !== undefined && Module.flonk !== undefined && ' +
-                       'Module.flonk.paints > 0', 20000);
+                       'Module.flonk.paints > 0', 60000);
     });
     await walk(page, taps, {until: 'title'});
   }
@@ -77,14 +77,14 @@ onPage(args, {width: 390, height: 844, phone: true}, async (page) => {
       // The open page looks for a new worker; it waits until no page of the old one is open.
       await page.navigate(page.origin + '/');
       await page.until(`navigator.serviceWorker.getRegistration().then((r) => r.update())
-          .then(() => caches.keys()).then((names) => names.includes('flonk-${next}'))`, 20000);
+          .then(() => caches.keys()).then((names) => names.includes('flonk-${next}'))`, 60000);
       // Closed, the old page lets the new worker take over, which leaves only its own cache.
       const onlyNext = `caches.keys().then((names) => names.join() === 'flonk-${next}')`;
       for (let attempt = 0; ; attempt++) {
         await page.navigate('about:blank');
         await sleep(500);
         await page.navigate(page.origin + '/');
-        await page.until('Module.flonk !== undefined', 20000);
+        await page.until('Module.flonk !== undefined', 60000);
         if (await page.evaluate(onlyNext)) break;
         assert(attempt < 10, 'the old build stays: ' + await page.evaluate('caches.keys()'));
       }

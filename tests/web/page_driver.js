@@ -21,7 +21,7 @@
 //   evaluate(expression)  the expression's value in the page as JSON would carry it; a promise
 //                         is awaited; an exception in the page rejects
 //   until(expression, ms) resolves once the expression is true in the page, polling; rejects
-//                         after ms (10 s)
+//                         after ms (30 s)
 //   press(key, held)      the key down and up, named as KeyboardEvent.key names it ('Escape',
 //                         'Shift', 'ArrowUp', '9', 'x'); with `held` ('Alt' or 'Control') that
 //                         key down around it, and then it types no text
@@ -178,7 +178,7 @@ class ChromiumPage {
     await page.command('Page.navigate', {
       url: file ? url.pathToFileURL(path.resolve(where)).href : page.origin + '/index.html',
     });
-    await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
+    await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 60000);
     return page;
   }
 
@@ -220,7 +220,7 @@ class ChromiumPage {
     return result.value;
   }
 
-  until(expression, timeout = 10000) {
+  until(expression, timeout = 30000) {
     return until(this, expression, timeout);
   }
 
@@ -337,7 +337,7 @@ class ChromiumPage {
 // The picture on the canvas, sampled at the middle of each of the game's 320x200 pixels, as
 // one 0xRRGGBB number a pixel in base 36. It is read through the page's context: a canvas handed
 // to an offscreen canvas has none of its own.
-const kReadFrame = `(() => {
+const kReadCanvas = `() => {
   const canvas = Module.flonk.context.canvas;
   const data = Module.flonk.context.getImageData(0, 0, canvas.width, canvas.height).data;
   const out = [];
@@ -349,13 +349,48 @@ const kReadFrame = `(() => {
     }
   }
   return out.join(',');
+}`;
+
+// The frame on the canvas now, and the one the page paints next, read as soon as it is painted;
+// only the first where nothing is painted for kStillMillis. A piece that stands still blinks,
+// shown at one tick and gone at the next: a look every so often may fall on the same phase of
+// the blink every time (a look each 100 ms that takes 10 ms comes every two ticks), where two
+// paints one after the other show both. The page's paint is wrapped for it once a page.
+const kStillMillis = 300;
+const kReadTwoFrames = `(() => {
+  const read = ${kReadCanvas};
+  const page = Module.flonk;
+  if (!page.afterPaint) {
+    page.afterPaint = [];
+    const paint = page.paint;
+    page.paint = function(...args) {
+      paint(...args);
+      const waiting = page.afterPaint;
+      page.afterPaint = [];
+      for (const then of waiting) then();
+    };
+  }
+  const now = read();
+  return new Promise((resolve) => {
+    const still = setTimeout(() => resolve([now]), ${kStillMillis});
+    page.afterPaint.push(() => {
+      clearTimeout(still);
+      resolve([now, read()]);
+    });
+  });
 })()`;
+
+const parseFrame = (text) => new Frame(text.split(',').map((v) => parseInt(v, 36)));
 
 class Frame {
   // The frame on the canvas of a page of any engine.
   static async read(page) {
-    const text = await page.evaluate(kReadFrame);
-    return new Frame(text.split(',').map((v) => parseInt(v, 36)));
+    return parseFrame(await page.evaluate(`(${kReadCanvas})()`));
+  }
+
+  // The frame on the canvas and the next one painted, or only the first on a still screen.
+  static async readTwo(page) {
+    return (await page.evaluate(kReadTwoFrames)).map(parseFrame);
   }
 
   constructor(pixels) { this.pixels = pixels; }

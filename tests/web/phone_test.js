@@ -6,7 +6,7 @@
 'use strict';
 const assert = require('assert');
 const {kColour, sleep} = require('./page_driver.js');
-const {frameWhere, onPage, testArguments} = require('./steps.js');
+const {afterTicks, frameWhere, kDrainTicks, onPage, testArguments} = require('./steps.js');
 const {taps, walk} = require('./walk.js');
 
 // The keys on the screen by the names a keyboard gives them.
@@ -66,7 +66,7 @@ onPage(testArguments(), {width: 390, height: 844, phone: true, before: kCountWak
       assert(kKeyNames.every((name) => keys[name].top >= picture.bottom));
     }],
     ['the moving intro keeps the screen awake', async () => {
-      await page.until('wakeLocks === 1 || wakeLockRefusals > 0', 10000);
+      await page.until('wakeLocks === 1 || wakeLockRefusals > 0');
       // WebKitGTK has no way to grant one: there the page can only ask.
       assert(await page.evaluate('wakeLocks === 1') || page.engine === 'webkit',
              'the browser refused the wake lock');
@@ -80,13 +80,35 @@ onPage(testArguments(), {width: 390, height: 844, phone: true, before: kCountWak
       // The first repeat after half a second, then ten a second: eight cells in 1.2 s.
       await sleep(1200);
       await page.touch('touchEnd', []);
-      // A repeat sent just before the finger went up may still wait for its step.
-      await sleep(200);
+      // The keys still queued take a step each.
+      await afterTicks(page, kDrainTicks);
       const released = await marker(page);
       const cells = (released.y - start.y) / 11;
       assert(cells >= 4 && released.x === start.x, `the marker went ${cells} cells down`);
-      await sleep(500);
+      await afterTicks(page, 9);
       assert.deepStrictEqual(await marker(page), released, 'the marker went on after the release');
+    }],
+    ['a tap while the page is held up for a second moves the marker one cell', async () => {
+      // The page's thread is kept busy from just after the finger went down until well after it
+      // came up, past the time the key would repeat: the program takes the tap's end late, and
+      // may wake for its own wait first. Only touches the browser makes as input have the
+      // finger's own times; a touch made by a script has the script's.
+      if (!page.touches.includes('touch emulation') && !page.touches.includes('BiDi')) {
+        console.log('(skipped: touches made by script)');
+        return;
+      }
+      const before = await marker(page);
+      await page.evaluate(`window.addEventListener('pointerdown', function hold() {
+        window.removeEventListener('pointerdown', hold);
+        const end = performance.now() + 1000;
+        while (performance.now() < end) {}
+      })`);
+      const dx = before.x < 160 ? 11 : -11;
+      await page.tap(dx > 0 ? 'Right' : 'Left');
+      await afterTicks(page, kDrainTicks);
+      const after = await marker(page);
+      assert(after.x - before.x === dx && after.y === before.y,
+             `the marker went from ${JSON.stringify(before)} to ${JSON.stringify(after)}`);
     }],
     ['turned to landscape, the page lays out again and the game goes on', async () => {
       await page.evaluate('window.sameRun = true');
@@ -113,7 +135,7 @@ onPage(testArguments(), {width: 390, height: 844, phone: true, before: kCountWak
   ],
   end: [
     ['the ended program lets the screen sleep', async () => {
-      await page.until('wakeLocks === 0', 10000);
+      await page.until('wakeLocks === 0');
     }],
   ],
 }}));

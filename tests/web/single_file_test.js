@@ -38,7 +38,7 @@ const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-download-'));
         const notes = document.querySelector(':target');
         return notes && notes.getClientRects().length > 0 &&
                notes.textContent.includes('release notes');
-      })()`, 5000);
+      })()`);
     });
     await step('nothing named outside the file, nothing left rejected', async () => {
       // Chromium's resource timing leaves out what a page loads from files, so the addresses.

@@ -1,7 +1,7 @@
 // How the tests of the page are called, what they wait for and how they report their steps.
 'use strict';
 const path = require('path');
-const {kColour, sleep} = require('./page_driver.js');
+const {Frame, kColour, sleep} = require('./page_driver.js');
 
 // The engines the page runs in, each a class with the interface told in page_driver.js.
 const kEngines = {
@@ -58,17 +58,26 @@ function gridComplete(frame) {
   return true;
 }
 
-// Waits for a frame that passes `test`, looking every `interval` ms; fails naming `what` after
-// `timeout` ms.
-async function frameWhere(page, what, test, timeout = 10000, interval = 100) {
+// Waits for a frame that passes `test`, looking every `interval` ms at two frames painted one
+// after the other, which a blinking piece is in one of; fails naming `what` after `timeout` ms.
+// `test` sees every frame looked at, in turn.
+async function frameWhere(page, what, test, timeout = 30000, interval = 100) {
   const end = Date.now() + timeout;
   for (;;) {
-    const frame = await page.frame();
-    if (test(frame)) return frame;
+    for (const frame of await Frame.readTwo(page)) if (test(frame)) return frame;
     if (Date.now() > end) throw new Error('the canvas never showed ' + what);
     await sleep(interval);
   }
 }
+
+// Waits until the program has waited for its clock's tick `ticks` times more. In a game each
+// step waits once and takes at most one key, so once the fingers are off the screen, the keys
+// the queue still holds (15 at most) are gone after 16 of them, however slowly the page runs.
+async function afterTicks(page, ticks, timeout = 30000) {
+  const from = await page.evaluate('Module.flonk.ticks');
+  await page.until(`Module.flonk.ticks >= ${from + ticks}`, timeout);
+}
+const kDrainTicks = 16;
 
 // The menu's first entry changes colour while it waits (sometimes to black): text row 8.
 const kBlinkingRow = {top: 56, bottom: 63};
@@ -122,5 +131,5 @@ async function step(what, run) {
   console.log(`ok (${((Date.now() - start) / 1000).toFixed(1)} s)`);
 }
 
-module.exports = {catchTheCircle, frameWhere, gridComplete, kBlinkingRow, onPage, openPage, settled,
-                  step, testArguments};
+module.exports = {afterTicks, catchTheCircle, frameWhere, gridComplete, kBlinkingRow, kDrainTicks,
+                  onPage, openPage, settled, step, testArguments};

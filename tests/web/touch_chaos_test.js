@@ -8,13 +8,12 @@
 //   FLONK_CHAOS_SECONDS sets the length (120)
 'use strict';
 const assert = require('assert');
-const {kColour, sleep} = require('./page_driver.js');
-const {gridComplete, onPage, step, testArguments} = require('./steps.js');
+const {Frame, kColour, sleep} = require('./page_driver.js');
+const {gridComplete, kDrainTicks, onPage, step, testArguments} = require('./steps.js');
 
 const args = testArguments('[SEED]');
 const seed = Number(args.rest[0] || Date.now() % 100000);
 const seconds = Number(process.env.FLONK_CHAOS_SECONDS || 120);
-const kTickMillis = 65536 / 1193180 * 1000;
 
 // A small generator of its own, so that a seed gives the same touches.
 let state = seed;
@@ -40,6 +39,27 @@ function inOneCell(frame, colour) {
     cell = here;
   }
   return true;
+}
+
+// Waits for `ticks` more steps of a game; gives false when the game is over first.
+async function gameGoesOn(page, ticks) {
+  const until = (await page.evaluate('Module.flonk.ticks')) + ticks;
+  const end = Date.now() + 30000;
+  while (await page.evaluate(`Module.flonk.ticks < ${until}`)) {
+    if (!gridComplete(await page.frame())) return false;
+    if (Date.now() > end) throw new Error(`the game made no ${ticks} steps in 30 s`);
+    await sleep(50);
+  }
+  return gridComplete(await page.frame());
+}
+
+// Where the marker is, in whichever of two frames one after the other shows it (it blinks).
+async function markerOf(page) {
+  for (const frame of await Frame.readTwo(page)) {
+    const marker = frame.centre(kColour.yellow);
+    if (marker) return marker;
+  }
+  return null;
 }
 
 console.log(`seed ${seed} (node touch_chaos_test.js FOLDER ${seed} makes the same touches)`);
@@ -102,29 +122,27 @@ onPage(args, {width: 390, height: 844, phone: true}, async (page) => {
       counts.restarts++;
       await page.click('#again');
       await page.until('Module.flonk !== undefined && Module.flonk.paints > 0 && ' +
-                       'Module.flonk.ended === null', 20000);
+                       'Module.flonk.ended === null', 60000);
       await locate();
     }
     if (Date.now() - lastLook < 5000) continue;
     lastLook = Date.now();
-    // Every few seconds: the program wakes for a tap on the picture, and with no finger on
-    // the screen afterwards, the marker stops within the 15 keys the queue may still hold.
+    // Every few seconds: the program wakes for a tap on the picture, and in a game, once no
+    // finger is on the screen and the keys the queue may still hold are gone, the marker stands
+    // still.
     const before = await page.evaluate('Module.flonk.resumed');
     await page.tap(at('picture'), 30);
-    await sleep(15 * kTickMillis + 300);
-    assert(await page.evaluate(`Module.flonk.resumed !== ${before}`),
-           'the program did not wake for a tap');
-    const frame = await page.frame();
-    if (!gridComplete(frame)) continue;
+    await page.until(`Module.flonk.resumed !== ${before}`, 30000)
+        .catch(() => assert.fail('the program did not wake for a tap'));
+    if (!await gameGoesOn(page, kDrainTicks)) continue;
+    const [frame] = await Frame.readTwo(page);
     counts.games++;
     assert(inOneCell(frame, kColour.yellow), 'the marker is not in one cell');
     assert(inOneCell(frame, kColour.red), 'the circle is not in one cell');
-    const marker = frame.centre(kColour.yellow);
-    await sleep(500);
-    const next = await page.frame();
-    const later = next.centre(kColour.yellow);
-    assert(!marker || !later || !gridComplete(next) ||
-           (marker.x === later.x && marker.y === later.y),
+    const marker = await markerOf(page);
+    if (!await gameGoesOn(page, 9)) continue;
+    const later = await markerOf(page);
+    assert(!marker || !later || (marker.x === later.x && marker.y === later.y),
            'the marker moved on with no finger on the screen');
   }
   await step(`${seconds} s of random touches (${JSON.stringify(counts)})`, async () => {

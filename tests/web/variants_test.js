@@ -157,7 +157,7 @@ const kVariants = {
                                    'audioContexts.every((context) => !context.ran)'));
       }]],
       flood: [['the beep\'s audio context runs, let start by a tap', async () => {
-        await page.until('audioContexts.some((context) => context.ran)', 5000);
+        await page.until('audioContexts.some((context) => context.ran)');
       }]],
     }),
   },

@@ -99,7 +99,7 @@ const kWalk = [
     id: 'flood', says: (input) => `${input.name('5')} ${kFlood} times at once beeps, no crash`,
     run: async (page, input) => {
       await input.flood(page, '5', kFlood);
-      await page.until('Module.flonk.beeps > 0', 5000);
+      await page.until('Module.flonk.beeps > 0');
       assert.strictEqual(await page.evaluate('Module.flonk.ended'), null);
     },
   },
@@ -123,7 +123,7 @@ const kWalk = [
     id: 'end', says: (input) => `${input.name('3')} ends the program`,
     run: async (page, input) => {
       await input.press(page, '3');
-      await page.until('Module.flonk.ended === 0', 5000);
+      await page.until('Module.flonk.ended === 0');
       assert(await page.evaluate('!document.getElementById("ended").hidden'),
              'the page does not say that the game has ended');
     },

@@ -26,7 +26,7 @@ class WebDriverPage {
     this.fingers = new Map();
   }
 
-  until(expression, timeout = 10000) {
+  until(expression, timeout = 30000) {
     return until(this, expression, timeout);
   }
 

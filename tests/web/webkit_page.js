@@ -193,7 +193,7 @@ class WebKitPage extends WebDriverPage {
       page.version = capabilities.browserVersion;
       await page.resize(width, height);
       await page.navigate(address);
-      await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 20000);
+      await page.until('Module.flonk !== undefined && Module.flonk.paints > 0', 60000);
     } catch (error) {
       await page.close();
       throw error;

@@ -24,8 +24,12 @@ void flonk_show_ended(int status);
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE bool flonk_web_key(flonk::WebHost* host, bool down, bool repeat, bool ctrl,
-                                        bool alt, bool altGraph, bool onScreen) {
-  return host->TakeKey(down, repeat, ctrl, alt, altGraph, onScreen);
+                                        bool alt, bool altGraph, bool onScreen, double millis) {
+  return host->TakeKey(down, repeat, ctrl, alt, altGraph, onScreen, millis);
+}
+
+EMSCRIPTEN_KEEPALIVE bool flonk_web_still_held(flonk::WebHost* host, double millis) {
+  return host->StillHeld(millis);
 }
 
 EMSCRIPTEN_KEEPALIVE void flonk_web_layout(flonk::WebHost* host, int width, int height) {
@@ -77,12 +81,13 @@ void WebHost::WaitUntil(Micros deadline) {
     Paint();
     lastPaint_ = now;
   }
+  // A repeat that falls due does not end the sleep by itself: the page, which alone knows that
+  // the key is still down then, wakes the program for it (StillHeld).
   for (;;) {
     RepeatHeldKey();
     const Micros now = Elapsed();
     if (!events_.empty() || now >= deadline) return;
-    const Micros wake = std::min(deadline, repeat_.NextAt().value_or(deadline));
-    flonk_sleep(static_cast<double>(std::max(wake - now, Micros{0}).count()) / 1000);
+    flonk_sleep(static_cast<double>((deadline - now).count()) / 1000);
   }
 }
 
@@ -112,18 +117,39 @@ void WebHost::TickWaitBegins() {
   flonk_ticked();
 }
 
-void WebHost::RepeatHeldKey() {
-  if (!repeat_.Take(Elapsed())) return;
-  keys_.Take(WebKeyReport({KeyAction::Repeat, heldKey_, heldCode_}), events_);
+Micros WebHost::PageTime(double millis) {
+  const Micros now = Elapsed();
+  if (!std::isfinite(millis)) return now;
+  return std::clamp(Micros{std::llround((millis - origin_) * 1000)}, Micros{0}, now);
 }
 
-bool WebHost::TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph, bool onScreen) {
+bool WebHost::StillHeld(double millis) {
+  heldUntil_ = std::max(heldUntil_, PageTime(millis));
+  const std::optional<Micros> next = repeat_.NextAt();
+  return next && *next <= heldUntil_;
+}
+
+void WebHost::RepeatHeldKey() {
+  for (int n = repeat_.Take(heldUntil_); n > 0; --n) {
+    keys_.Take(WebKeyReport({KeyAction::Repeat, heldKey_, heldCode_}), events_);
+  }
+}
+
+bool WebHost::TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph, bool onScreen,
+                      double millis) {
   const KeyAction action = !down ? KeyAction::Up : repeat ? KeyAction::Repeat : KeyAction::Down;
+  // A key on the screen is held for as long as the finger was, by the events' own times: a page
+  // held up by other work takes a tap's start and end late, maybe both at once, and the time it
+  // took them says nothing of the finger. A repeat that fell due before the finger lifted comes
+  // before the key's end; one due later never comes.
   if (onScreen && down) {
     heldKey_ = keyText_;
     heldCode_ = codeText_;
-    repeat_.Start(Elapsed());
-  } else if (onScreen && heldKey_ == keyText_) {
+    heldUntil_ = PageTime(millis);
+    repeat_.Start(heldUntil_);
+  } else if (onScreen && heldKey_ == keyText_ && repeat_.Held()) {
+    StillHeld(millis);
+    RepeatHeldKey();
     repeat_.Stop();
   }
   const KeyAnswer answer =

@@ -36,8 +36,14 @@ class WebHost final : public Host {
   // From the page's listeners, between the program's waits.
   // A key went down, repeated or came up, its key and code in keyText_ and codeText_; gives
   // whether the page is to keep it from the browser. A key on the screen (`onScreen`) does not
-  // repeat by itself: the host repeats it while it is held.
-  bool TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph, bool onScreen);
+  // repeat by itself: the host repeats it while it is held. `millis` is the event's own time
+  // stamp, on performance.now()'s scale.
+  bool TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph, bool onScreen,
+               double millis);
+  // The key held on the screen is still down at `millis` (performance.now()), which the page
+  // says once it has handled every event before then; gives whether a repeat is due, so that the
+  // page wakes the program for it.
+  bool StillHeld(double millis);
   // The page is `width` x `height` device pixels now.
   void Layout(int width, int height);
 
@@ -45,8 +51,11 @@ class WebHost final : public Host {
   // Brings image_ up to the last frame shown where it changed and has the page draw those
   // rectangles again.
   void Paint();
-  // The key held on the screen repeats, if its repeat is due.
+  // The key held on the screen repeats as often as its repeats fell due while it is known to
+  // be held.
   void RepeatHeldKey();
+  // A time on performance.now()'s scale as the program's elapsed time, never later than now.
+  Micros PageTime(double millis);
 
   double origin_ = 0;  // performance.now() at the start, in milliseconds
   Micros startTimeOfDay_{0};
@@ -61,6 +70,7 @@ class WebHost final : public Host {
   KeyRepeat repeat_;  // of the key held on the screen, named heldKey_ and heldCode_
   std::string heldKey_;
   std::string heldCode_;
+  Micros heldUntil_{0};  // the latest moment the page knows the held key to be down
 };
 
 // The page says that the program has ended and offers to start it again.

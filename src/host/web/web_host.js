@@ -150,14 +150,21 @@ mergeInto(LibraryManager.library, {
     // that stands in for one. `key` and `code` are named as a KeyboardEvent names them;
     // `repeat`, when given, says that a key held down repeats; `onScreen` that the key is one
     // of the page's own, which does not repeat by itself, so the host repeats it while held.
-    // Gives whether the game (or Alt+Enter) took the key, so that the caller may keep it from
-    // the browser.
-    page.keyEvent = function(down, key, code, ctrl, alt, altGraph, repeat, onScreen) {
+    // `time` is the event's own time stamp (event.timeStamp), by which a key on the screen is
+    // held; now when not given. Gives whether the game (or Alt+Enter) took the key, so that the
+    // caller may keep it from the browser.
+    page.keyEvent = function(down, key, code, ctrl, alt, altGraph, repeat, onScreen, time) {
       stringToUTF8(key, page.keyText, 32);
       stringToUTF8(code, page.codeText, 32);
-      var taken = _flonk_web_key(host, down, !!repeat, ctrl, alt, altGraph, !!onScreen);
+      var taken = _flonk_web_key(host, down, !!repeat, ctrl, alt, altGraph, !!onScreen,
+                                 time === undefined ? performance.now() : time);
       page.wakeUp();
       return !!taken;
+    };
+    // Said by the keys on the screen, once the page has handled every event before `time`,
+    // while a finger is down: a repeat of the key it holds may be due.
+    page.stillHeld = function(time) {
+      if (_flonk_web_still_held(host, time)) page.wakeUp();
     };
     page.listeners = {
       keydown: function(e) {

@@ -2,15 +2,15 @@
 # its window, whatever starts it (the build's binary, the installed one, Wine, an emulator).
 game_title="Flonk zur Quapp"
 
-# find_window [SECONDS]: the first visible window titled as the game, waited for up to SECONDS
-# (30); nothing when none appears. Message boxes carry the same title.
+# find_window: the first visible window titled as the game, waited for; nothing when none
+# appears. Message boxes carry the same title.
 find_window() {
-  timeout "${1:-30}" xdotool search --sync --onlyvisible --name "^$game_title\$" 2>/dev/null |
+  timeout "$patience" xdotool search --sync --onlyvisible --name "^$game_title\$" 2>/dev/null |
     head -n1
 }
 
 # open_game COMMAND...: starts COMMAND, the game with its options behind whatever runs it (env,
-# wine, qemu-aarch64-static -L ...), in the background with its stderr in $work/stderr, and
+# wine, qemu-aarch64-static), in the background with its stderr in $work/stderr, and
 # waits for its window; sets game_pid and window, or fails and returns 1.
 open_game() {
   # Background jobs of a script ignore SIGINT; the game is to get it as from a terminal.

@@ -4,7 +4,7 @@
 # at the same size; keys reach the game, Alt+Enter toggles fullscreen; F12 writes a PNG into
 # the Pictures folder; the close button and Alt+F4 end it with status 0; an invalid option
 # fails with status 2 and says why, on stderr or, where there is none, in a message box.
-#   tests/windows/window.sh path/to/flonk.exe path/to/linux/flonk
+#   tests/wine/window.sh path/to/flonk.exe path/to/linux/flonk
 set -u
 exe=$(realpath "${1:?usage: window.sh flonk.exe linux-flonk}")
 linux=$(realpath "${2:?usage: window.sh flonk.exe linux-flonk}")

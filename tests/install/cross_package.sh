@@ -9,13 +9,7 @@ set -euo pipefail
 build=$1
 game=$2
 shift 2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../test_lib.sh"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" ||
   { cat "$work/cpack.log" >&2; exit 1; }
@@ -49,5 +43,4 @@ done
 version=$("$@" "$packaged" --version) || fail "the packaged game under $*: status $?"
 [ "$version" = "flonk $FLONK_VERSION" ] || fail "--version printed '$version'"
 
-[ "$failures" -eq 0 ] && echo "PASS"
-exit $((failures > 0))
+end_test

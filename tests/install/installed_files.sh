@@ -5,9 +5,8 @@
 set -euo pipefail
 build=$1
 id=io.github.flonkzurquapp.flonk
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-prefix=$root/usr
+source "$(dirname "$0")/../test_lib.sh"
+prefix=$work/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected="games/flonk
@@ -32,11 +31,6 @@ if [ "$actual" != "$(LC_ALL=C sort <<<"$expected")" ]; then
   exit 1
 fi
 
-status=0
-fail() {
-  echo "FAIL: $*" >&2
-  status=1
-}
 entry=$prefix/share/applications/$id.desktop
 desktop-file-validate "$entry" || fail "desktop-file-validate"
 grep -qx "Exec=$prefix/games/flonk" "$entry" || fail "Exec is not the installed binary"
@@ -52,4 +46,4 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/
 [ -z "$warnings" ] || fail "man --warnings: $warnings"
 version=$("${@:2}" "$prefix/games/flonk" --version)
 [ "$version" = "flonk $FLONK_VERSION" ] || fail "--version printed '$version'"
-exit $status
+end_test

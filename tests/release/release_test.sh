@@ -8,13 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(realpath "${1:?usage: release_test.sh build/release}")
 version=$("$here/tools/check_version.sh")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failed=0
-fail() {
-  echo "FAIL: $*" >&2
-  failed=1
-}
+source "$here/tests/test_lib.sh"
 
 echo "-- the checksums"
 (cd "$out" && sha256sum --quiet -c SHA256SUMS) || fail "sha256sum -c SHA256SUMS"
@@ -56,5 +50,5 @@ node "$here/tests/web/install_test.js" "$work/web/flonk" || fail "the web zip's 
 echo "-- the page in one file, opened from the disk"
 node "$here/tests/web/single_file_test.js" "$out/flonk-$version.html" || fail "the one-file page"
 
-[ $failed -eq 0 ] && echo "release $version: all downloads pass"
-exit $failed
+[ "$failures" -eq 0 ] && echo "release $version: all downloads pass"
+end_test

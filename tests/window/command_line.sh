@@ -4,9 +4,7 @@
 set -u
 [ $# -gt 0 ] || { echo "usage: command_line.sh path/to/flonk" >&2; exit 2; }
 game=("$@")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/../test_lib.sh"
 
 # run EXPECTED_STATUS STREAM_WITH_TEXT PATTERN ARGS...: the status, and PATTERN in the stream
 # (stdout or stderr) while the other one stays empty.
@@ -20,10 +18,9 @@ run() {
   [ "$stream" = stdout ] && other=stderr
   if [ "$status" -ne "$expected" ] || ! grep -q -- "$pattern" "$work/$stream" ||
     [ -s "$work/$other" ]; then
-    echo "FAIL: flonk $*: status $status (wanted $expected)" >&2
+    fail "flonk $*: status $status (wanted $expected)"
     echo "  stdout: $(cat "$work/stdout")" >&2
     echo "  stderr: $(cat "$work/stderr")" >&2
-    failures=$((failures + 1))
   fi
 }
 
@@ -36,5 +33,4 @@ run 2 stderr '^usage: flonk ' --scale x
 run 2 stderr '^usage: flonk ' --scale
 run 2 stderr '^usage: flonk ' extra-argument
 
-[ "$failures" -eq 0 ] && echo "PASS"
-exit $((failures > 0))
+end_test

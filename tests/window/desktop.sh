@@ -27,13 +27,11 @@ fi
 if start_game && go_to game; then
   xdotool windowfocus --sync "$window"
   xdotool keydown Right
-  moved=false
-  for _ in $(seq 200); do
+  moved() {
     cell=$(marker_cell)
-    [ "${cell%% *}" != none ] && [ "${cell%% *}" -ge 2 ] && { moved=true; break; }
-    sleep 0.05
-  done
-  $moved || fail "a held Right did not move the marker: at $cell"
+    [ "${cell%% *}" != none ] && [ "${cell%% *}" -ge 2 ]
+  }
+  wait_for "$patience" moved || fail "a held Right did not move the marker: at $cell"
   held_from=$(now_ms)
   # The other window holds the focus until it is ended, so that the focus cannot come back
   # while the arrow is still held. It says itself when the server gave it the focus: xdotool's
@@ -42,11 +40,7 @@ if start_game && go_to game; then
   # Started directly, not through probe: the pid is then the window's own, for the kill.
   python3 "$here/x11_probe.py" other 60 "$work/focused" &
   other_pid=$!
-  for _ in $(seq 200); do
-    [ -e "$work/focused" ] && break
-    sleep 0.05
-  done
-  [ -e "$work/focused" ] || fail "focus lost: the other window never got the focus"
+  wait_for "$patience" test -e "$work/focused" || fail "focus lost: the other window never got the focus"
   # Repeats come five times a second; those before the focus went are real presses.
   allowed=$((${cell%% *} + 2 + ($(now_ms) - held_from) / 200))
   sleep 2
@@ -54,7 +48,14 @@ if start_game && go_to game; then
   kill "$other_pid"
   wait "$other_pid" 2>/dev/null
   xdotool windowactivate --sync "$window" 2>/dev/null
-  sleep 0.5
+  # The presses from before the focus went may still be on their way through a busy game.
+  stands_still() {
+    local was
+    was=$(marker_cell)
+    sleep 1
+    [ "$(marker_cell)" = "$was" ]
+  }
+  wait_for "$patience" stands_still || fail "focus back: the marker never stood still"
   after=$(marker_cell)
   [ "${after%% *}" != none ] && [ "${after%% *}" -le "$allowed" ] ||
     fail "focus lost: the marker went on from $cell to $after, past column $allowed"
@@ -70,19 +71,15 @@ if start_game && go_to menu; then
     keys alt+Return
     sleep 0.3
   done
-  size=""
-  for _ in $(seq 100); do
-    size=$(probe size "$window")
-    [ "$size" = "640 400" ] && break
-    sleep 0.1
-  done
-  [ "$size" = "640 400" ] || fail "Alt+Enter ten times: the window is $size, not 640 400"
-  # A switch the window manager applies late would come after the size read above.
-  sleep 1
-  size=$(probe size "$window")
-  [ "$size" = "640 400" ] || fail "Alt+Enter ten times: the window went on to $size"
-  xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN &&
-    fail "Alt+Enter ten times: the window manager still has the window fullscreen"
+  # The switches a busy game or window manager applies late come before the window stands
+  # as it began.
+  fullscreen() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+  as_it_began() { [ "$(probe size "$window")" = "640 400" ] && ! fullscreen; }
+  steadily_as_it_began() { as_it_began && sleep 1 && as_it_began; }
+  if ! wait_for "$patience" steadily_as_it_began; then
+    fullscreen && fail "Alt+Enter ten times: the window manager still has the window fullscreen"
+    fail "Alt+Enter ten times: the window is $(probe size "$window"), not 640 400"
+  fi
   expect_screen menu && keys 1 && expect_screen prompt
   close_and_expect_clean_end "Alt+Enter ten times"
 fi
@@ -105,12 +102,11 @@ if start_game && go_to game; then
   kill -KILL "$xvfb_pid"
   wait "$xvfb_pid" 2>/dev/null
   xvfb_pid=""
-  wait_for_end "the X server gone" 5000
+  wait_for_end "the X server gone"
   [ "$status" -eq 1 ] || fail "the X server gone: exit status $status"
   lines=$(wc -l <"$work/stderr")
   [ "$lines" -eq 1 ] || fail "the X server gone: $lines lines on stderr: $(cat "$work/stderr")"
   echo "the X server gone: status $status after $took ms: $(cat "$work/stderr")"
 fi
 
-[ "$failures" -eq 0 ] && echo "PASS"
-exit $((failures > 0))
+end_test

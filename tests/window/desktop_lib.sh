@@ -1,7 +1,7 @@
-# What the desktop tests share: an X server of their own, the game in a window of 640x400
-# (the picture at twice its size, square pixels), the way from the intro to each screen, and
-# the checks of how the game ended. Sourced, with the array game set to the command that
-# starts the game (its binary, or wine or an emulator before it).
+# What the window tests share: an X server of their own, the game in a window of 640x400 (the
+# picture at twice its size, square pixels, unless a test sets game_options), the way from the
+# intro to each screen, and the checks of how the game ended. Sourced, with the array game set
+# to the command that starts the game (its binary, or wine or an emulator before it).
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 probe() { python3 "$here/x11_probe.py" "$@"; }
 source "$here/xvfb_display.sh"
@@ -17,15 +17,13 @@ start_x() {
 # A window manager, for what needs one: fullscreen, minimising, focus between windows.
 start_wm() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
-    sleep 0.1
-  done
-  fail "openbox did not start: $(cat "$work/openbox.log")"
+  wait_for "$patience" wm_running || fail "openbox did not start: $(cat "$work/openbox.log")"
 }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # start_game [COMMAND...]: the game (by default "${game[@]}") with game_options, once its
-# window shows the intro; sets game_pid and window.
+# window shows the intro; sets game_pid and window. A command before the game's (env, wine)
+# is given with the game: start_game env VAR=value "${game[@]}".
 game_options=(--scale 2 --no-aspect)
 start_game() {
   [ $# -gt 0 ] || set -- "${game[@]}"
@@ -34,20 +32,35 @@ start_game() {
   open_game "$@" "${game_options[@]}" && expect_screen intro
 }
 
-# Waits, generously, for the window to show a screen.
+# Waits for the window to show a screen. The picture is looked for in the shape game_options
+# give it: PROBE_ASPECT=4:3 in the environment when they leave the aspect on.
 expect_screen() {
-  probe wait "$window" "$1" 30 || { fail "the window did not show the $1 screen"; return 1; }
+  probe wait "$window" "$1" "$patience" || { fail "the window did not show the $1 screen"; return 1; }
 }
 
-# The marker's cell, read until it is not blinked away.
+# The marker's cell, read until it is not blinked away; none if it never shows.
 marker_cell() {
-  local cell
-  for _ in $(seq 40); do
-    cell=$(probe marker "$window")
-    [ "$cell" != none ] && { echo "$cell"; return; }
+  local cell end=$(($(date +%s) + patience))
+  cell=$(probe marker "$window")
+  while [ "$cell" = none ] && [ "$(date +%s)" -lt "$end" ]; do
     sleep 0.03
+    cell=$(probe marker "$window")
   done
-  echo none
+  echo "$cell"
+}
+marker_not_at() { [ "$(marker_cell)" != "$1" ]; }
+
+# expect_arrow_moves Right|Down: at level 9 an arrow moves the marker one cell at once.
+expect_arrow_moves() {
+  local from to column row wanted
+  from=$(marker_cell)
+  read -r column row <<<"$from"
+  wanted="$((column + 1)) $row"
+  [ "$1" = Down ] && wanted="$column $((row + 1))"
+  keys "$1"
+  wait_for "$patience" marker_not_at "$from"
+  to=$(marker_cell)
+  [ "$to" = "$wanted" ] || fail "$1 moved the marker from $from to $to"
 }
 
 keys() {
@@ -66,7 +79,7 @@ title_to_game_at_level_9() {
   expect_screen prompt
   keys 9 Return
   expect_screen game
-  sleep 1
+  [ "$(marker_cell)" != none ] || fail "the game at level 9 shows no marker"
 }
 
 # From the intro to a screen, each step waiting for the screen before it; the game is played
@@ -89,22 +102,21 @@ go_to() {
   done
 }
 
+game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+
 # Milliseconds since some moment, for the time an end takes.
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
-# Waits up to `limit` ms for the game to end; sets status and took (ms), or fails.
+# Waits for the game to end, which is all a test asks of the time it takes (bench/ measures
+# it); sets status and took (ms), or fails and ends the game.
 wait_for_end() {
-  local how=$1 limit=$2 start
+  local how=$1 start
   start=$(now_ms)
-  while kill -0 "$game_pid" 2>/dev/null && [ $(($(now_ms) - start)) -lt $((limit + 5000)) ]; do
-    sleep 0.02
-  done
+  wait_for "$patience" game_ended
   took=$(($(now_ms) - start))
-  if kill -0 "$game_pid" 2>/dev/null; then
+  if ! game_ended; then
     fail "$how: the game is still running $((took / 1000)) s later"
     kill -KILL "$game_pid"
-  elif [ "$took" -gt "$limit" ]; then
-    fail "$how: the game took $took ms to end, more than $limit"
   fi
   wait "$game_pid"
   status=$?
@@ -115,7 +127,7 @@ wait_for_end() {
 close_and_expect_clean_end() {
   local how=$1
   probe close "$window"
-  wait_for_end "$how, then a close request" 5000
+  wait_for_end "$how, then a close request"
   [ "$status" -eq 0 ] || fail "$how: exit status $status"
   [ -s "$work/stderr" ] && fail "$how: stderr: $(cat "$work/stderr")"
   return 0

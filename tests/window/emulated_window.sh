@@ -23,7 +23,6 @@ for build in native emulated; do
     continue
   keys Escape
   expect_screen title || continue
-  sleep 0.5
   pixels dump "$window" "$work/$build.title" || fail "$build: cannot read the window"
   [ $build = native ] && close_and_expect_clean_end "the native game"
 done
@@ -38,18 +37,9 @@ fi
 # The arrows: through the menu to a game at level 9, where an arrow moves the marker one cell.
 if [ -n "$game_pid" ]; then
   title_to_game_at_level_9
-  for arrow in Right Down; do
-    from=$(marker_cell)
-    keys $arrow
-    sleep 0.5
-    to=$(marker_cell)
-    read -r column row <<<"$from"
-    wanted="$((column + 1)) $row"
-    [ $arrow = Down ] && wanted="$column $((row + 1))"
-    [ "$to" = "$wanted" ] || fail "$arrow moved the marker from $from to $to"
-  done
+  expect_arrow_moves Right
+  expect_arrow_moves Down
   close_and_expect_clean_end "the emulated game"
 fi
 
-[ "$failures" -eq 0 ] && echo "PASS"
-exit $((failures > 0))
+end_test

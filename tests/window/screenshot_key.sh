@@ -8,22 +8,22 @@ set -u
 [ $# -gt 0 ] || { echo "usage: screenshot_key.sh path/to/flonk" >&2; exit 2; }
 game=("$@")
 [ -f "$1" ] && game[0]=$(realpath "$1")
-source "$(dirname "$0")/xvfb_display.sh"
-source "$(dirname "$0")/game_window.sh"
+source "$(dirname "$0")/desktop_lib.sh"
 
 # Room for the 1280x960 window of --scale 4, which then shows the picture at the saved size.
 start_xvfb 1600x1200
 
-# Starts the game in an empty folder with XDG_PICTURES_DIR=$1, waits for its window and skips
+# start_at_title PICTURES: the game in an empty folder with XDG_PICTURES_DIR=PICTURES, past
 # the intro: the title screen then stands still until a key is pressed.
-start_game() {
+game_options=(--scale 4)
+export PROBE_ASPECT=4:3
+start_at_title() {
   mkdir -p "$work/cwd"
-  open_game env -C "$work/cwd" XDG_PICTURES_DIR="$1" "${game[@]}" --scale 4 || return 1
-  xdotool windowfocus --sync "$window"
-  sleep 0.5
-  xdotool key Escape
-  sleep 0.5
+  start_game env -C "$work/cwd" XDG_PICTURES_DIR="$1" "${game[@]}" && go_to title
 }
+
+# The game has said a whole line on stderr.
+said() { [ -s "$work/stderr" ] && [ -z "$(tail -c1 "$work/stderr")" ]; }
 
 # How many pixels of two pictures of the same size differ.
 differing() {
@@ -31,10 +31,10 @@ differing() {
 }
 
 mkdir -p "$work/pictures"
-if start_game "$work/pictures"; then
+if start_at_title "$work/pictures"; then
   import -window "$window" "$work/before.png"
   xdotool key F12
-  sleep 0.5
+  wait_for "$patience" said || fail "F12 said nothing"
   import -window "$window" "$work/after.png"
   shots=("$work"/pictures/flonk-*.png)
   if [ ${#shots[@]} -ne 1 ] || [ ! -f "${shots[0]}" ]; then
@@ -58,24 +58,19 @@ fi
 
 # A file where the folder should be: not even root can write there.
 echo "in the way" >"$work/not-a-folder"
-if start_game "$work/not-a-folder"; then
+if start_at_title "$work/not-a-folder"; then
   xdotool key F12
-  sleep 0.5
+  wait_for "$patience" said || fail "F12 into an unwritable folder said nothing"
   lines=$(wc -l <"$work/stderr")
   if [ "$lines" -ne 1 ] ||
     ! grep -q "^flonk: cannot save the screenshot $work/not-a-folder/flonk-.*\.png: " "$work/stderr"; then
     fail "unwritable folder: stderr was: $(cat "$work/stderr")"
   fi
-  # The game goes on: a key starts the title's letters, which changes the picture.
-  import -window "$window" "$work/before.png"
-  xdotool key space
-  sleep 1
-  import -window "$window" "$work/after.png"
-  kill -0 "$game_pid" 2>/dev/null || fail "the game ended after a failed screenshot"
-  [ "$(differing "$work/before.png" "$work/after.png")" != 0 ] ||
-    fail "the game did not go on after a failed screenshot"
+  # The game goes on: a key starts the title's letters.
+  game_ended && fail "the game ended after a failed screenshot"
+  keys space
+  expect_screen letters
   stop_game
 fi
 
-[ "$failures" -eq 0 ] && echo "PASS"
-exit $((failures > 0))
+end_test

@@ -116,7 +116,8 @@ def shows(picture, screen):
     if screen == "intro":
         return picture.any_of({15}, range(72, 256, 2), range(72, 96))
     if screen == "title":
-        return framed
+        # Its version line is drawn last; the window may show a part of the drawing first.
+        return framed and picture.any_of({10}, range(128, 192), range(168, 176))
     if screen == "letters":
         return framed and picture.any_of({11}, range(72, 256), range(176, 184))
     if screen == "menu":

@@ -27,5 +27,4 @@ if [ "$lines" -ne 1 ] || ! grep -q '^flonk: cannot open a window: ' "$work/stder
   fail "without a display: stderr was: $(cat "$work/stderr")"
 fi
 
-[ "$failures" -eq 0 ] && echo "PASS"
-exit $((failures > 0))
+end_test

@@ -4,7 +4,7 @@
 # at the same size; keys reach the game, Alt+Enter toggles fullscreen; F12 writes a PNG into
 # the Pictures folder; the close button and Alt+F4 end it with status 0; an invalid option
 # fails with status 2 and says why, on stderr or, where there is none, in a message box.
-#   tests/windows/window.sh path/to/flonk.exe path/to/linux/flonk
+#   tests/wine/window.sh path/to/flonk.exe path/to/linux/flonk
 set -u
 exe=$(realpath "${1:?usage: window.sh flonk.exe linux-flonk}")
 linux=$(realpath "${2:?usage: window.sh flonk.exe linux-flonk}")
@@ -22,7 +22,7 @@ start() {
 # The close button ends the game at once with status 0.
 close_window() {
   probe close "$window"
-  wait_for_end "$1, then the close button" 5000
+  wait_for_end "$1, then the close button"
   [ "$status" -eq 0 ] || fail "$1: the close button ended it with status $status"
 }
 
@@ -32,7 +32,6 @@ for build in linux windows; do
     continue
   keys Escape
   expect_screen title
-  sleep 0.5
   pixels dump "$window" "$work/$build.title" || fail "$build: cannot read the window"
   close_window "$build"
 done
@@ -55,21 +54,16 @@ if start wine "$exe"; then
   # size: on two busy cores Wine now and then left its window at 640x400 while the window
   # manager had it fullscreen, well after the switch.
   fullscreen() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_FULLSCREEN; }
+  windowed() { ! fullscreen && [ "$(probe size "$window")" = "640 400" ]; }
   keys alt+Return
-  for _ in $(seq 100); do
-    fullscreen && break
-    sleep 0.1
-  done
-  fullscreen || fail "Alt+Enter: the window did not go fullscreen"
+  wait_for "$patience" fullscreen || fail "Alt+Enter: the window did not go fullscreen"
   keys alt+Return
-  for _ in $(seq 100); do
-    ! fullscreen && [ "$(probe size "$window")" = "640 400" ] && break
-    sleep 0.1
-  done
+  wait_for "$patience" windowed
   fullscreen && fail "Alt+Enter again: the window is still fullscreen"
   [ "$(probe size "$window")" = "640 400" ] || fail "Alt+Enter again: the window is not 640x400"
+  # F12 is done when the game says so.
   keys F12
-  sleep 1
+  wait_for "$patience" grep -q screenshot "$work/stderr"
   shot=$(comm -13 <(echo "$before") <(find -L "$pictures" -maxdepth 1 -name 'flonk-*.png' | sort))
   if [ "$(echo "$shot" | grep -c .)" -ne 1 ]; then
     fail "F12 wrote '$shot' into $pictures; stderr: $(cat "$work/stderr")"
@@ -81,14 +75,9 @@ if start wine "$exe"; then
   fi
   [ -z "$(ls -A "$work/cwd")" ] || fail "files written in the current folder: $(ls -A "$work/cwd")"
   title_to_game_at_level_9
-  from=$(marker_cell)
-  keys Right
-  sleep 0.5
-  to=$(marker_cell)
-  read -r column row <<<"$from"
-  [ "$to" = "$((column + 1)) $row" ] || fail "Right moved the marker from $from to $to"
+  expect_arrow_moves Right
   keys alt+F4
-  wait_for_end "a game, then Alt+F4" 5000
+  wait_for_end "a game, then Alt+F4"
   [ "$status" -eq 0 ] || fail "Alt+F4 ended the game with status $status"
 fi
 
@@ -104,15 +93,14 @@ status=$?
 # problem in a message box, which Enter closes; the status is still 2.
 (cd "$work" && exec wine start /wait /unix "$exe" --bogus) &
 game_pid=$!
-box=$(find_window 20)
+box=$(find_window)
 if [ -n "$box" ]; then
   xdotool windowfocus --sync "$box" key Return
   window=$box
-  wait_for_end "--bogus without output, then Enter on its message box" 5000
+  wait_for_end "--bogus without output, then Enter on its message box"
   [ "$status" -eq 2 ] || fail "--bogus without output: status $status"
 else
   fail "--bogus without output: no message box appeared"
 fi
 
-[ "$failures" -eq 0 ] && echo "PASS"
-exit $((failures > 0))
+end_test

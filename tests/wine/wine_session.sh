@@ -3,8 +3,8 @@
 # the Wine prefix BUILD/wine (made once), and Wine's helper processes already running. The
 # first test of a run starts it, every other one joins it, and the run's last test ends it, so
 # that `ctest --preset windows-test` needs nothing around it.
-#   tests/windows/wine_session.sh run BUILD COMMAND...   run COMMAND in the session
-#   tests/windows/wine_session.sh end BUILD              end the session
+#   tests/wine/wine_session.sh run BUILD COMMAND...   run COMMAND in the session
+#   tests/wine/wine_session.sh end BUILD              end the session
 # The session's programs are started apart from the test that happens to start them: Wine's
 # helpers, started by the first Wine program, would inherit its output and outlive it, which
 # keeps CTest waiting for the end of a test's output. A prefix first made without a display

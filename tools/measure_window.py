@@ -152,7 +152,8 @@ class Xserver:
     def __init__(self, screen, work):
         read, write = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", screen + "x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", screen + "x24", "-nolisten", "tcp",
+             "-noreset"],
             pass_fds=[write], stderr=open(os.path.join(work, "xvfb.log"), "w"))
         os.close(write)
         with os.fdopen(read) as f:

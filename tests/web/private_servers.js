@@ -73,7 +73,8 @@ async function startXvfb(width, height) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'flonk-xvfb-'));
   const log = path.join(folder, 'log');
   const xvfb = childProcess.spawn(
-      'Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp'],
+      'Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`, '-nolisten', 'tcp',
+               '-noreset'],
       {stdio: ['ignore', 'ignore', fs.openSync(log, 'w'), 'pipe']});
   let number = '';
   xvfb.stdio[3].on('data', (data) => { number += data; });

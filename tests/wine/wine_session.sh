@@ -37,7 +37,7 @@ start() {
 begin() {
   rm -rf "$session"
   mkdir -p "$session" "$HOME"
-  start xvfb Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$session/display.new"
+  start xvfb Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$session/display.new"
   for _ in $(seq 100); do
     [ -s "$session/display.new" ] && break
     sleep 0.1

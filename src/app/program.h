@@ -1,6 +1,9 @@
 #pragma once
+#include <vector>
+
 #include "frontend/title.h"
 #include "game/game_state.h"
+#include "host/replay_file.h"
 #include "pictures/pictures.h"
 #include "screen/facility.h"
 
@@ -11,6 +14,7 @@ struct Program {
   GameState state;
   Pictures pictures;
   TitleLetters letters;
+  std::vector<WonGame> won;  // each game won, as its victory screen showed it
 
   // Start-up and front end, then game after game; leaves only by ProgramEnd.
   [[noreturn]] void Run(ScreenFacility& screen);
@@ -19,7 +23,8 @@ struct Program {
 };
 
 // The whole run on a fresh Program, unwound back to the caller: the status the program ended
-// with.
+// with, and the games it won.
+ReplayResult RunProgram(ScreenFacility& screen);
 int RunProgramToEnd(ScreenFacility& screen);
 
 }  // namespace flonk

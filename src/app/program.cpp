@@ -19,7 +19,7 @@ void Program::Run(ScreenFacility& screen) {
   // The intro and the title are shown once a run; after a win the menu comes straight back.
   for (;;) {
     PlayOneGame(screen);
-    won.push_back({state.Slowness, state.Seconds});
+    if (onWin) onWin({state.Slowness, state.Seconds});
     ShowVictory(screen, state);
     ShowMenu(screen, state);
   }
@@ -33,11 +33,14 @@ void Program::PlayOneGame(ScreenFacility& screen) {
 }
 
 ReplayResult RunProgram(ScreenFacility& screen) {
+  ReplayResult result;
   Program program;
+  program.onWin = [&result](const WonGame& game) { result.won.push_back(game); };
   try {
     program.Run(screen);
   } catch (const ProgramEnd& end) {
-    return {end.status, program.won};
+    result.status = end.status;
+    return result;
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <functional>
 
 #include "frontend/title.h"
 #include "game/game_state.h"
@@ -14,7 +14,9 @@ struct Program {
   GameState state;
   Pictures pictures;
   TitleLetters letters;
-  std::vector<WonGame> won;  // each game won, as its victory screen showed it
+  // Told each game won, as its victory screen shows it; the run's own state stays the same
+  // size however many games it holds.
+  std::function<void(const WonGame&)> onWin;
 
   // Start-up and front end, then game after game; leaves only by ProgramEnd.
   [[noreturn]] void Run(ScreenFacility& screen);

@@ -1,7 +1,9 @@
-# Sourced by every shell test: a work folder, removed at exit after the game and the X server
+# Sourced by every shell test: a work folder (the game's state folder too), removed at exit after the game and the X server
 # a window test started are ended; fail and the count of failures; a wait for a state; the
 # verdict at the end.
 work=$(mktemp -d)
+# The game keeps its last run in the state folder: the test's own, never the user's.
+export XDG_STATE_HOME="$work/state"
 game_pid=""
 xvfb_pid=""
 

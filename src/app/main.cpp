@@ -1,25 +1,108 @@
-// The game on an SDL window. The options only change how the window shows it.
+// The game on an SDL window. The options only change how the window shows it, and whether the
+// run is recorded, played from a replay, or a replay verified without a window.
+#include <chrono>
 #include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/options.h"
 #include "app/program.h"
+#include "app/replay_run.h"
+#include "host/replay_file.h"
+#include "host/replay_recorder.h"
+#include "host/saved_file.h"
 #include "host/sdl/sdl_errors.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/tell_user.h"
+#include "host/sdl/user_folders.h"
 #include "screen/facility.h"
 
 namespace {
 
-// Opens the window and runs the game to its end; the window closes before the status is
-// returned.
-int RunInWindow(const flonk::WindowOptions& window) {
+// A replay that cannot be read or does not hold a run ends the program with this, apart from
+// a verified mismatch's 1.
+constexpr int kBadReplay = 2;
+
+std::filesystem::path RecordTo(const flonk::ParsedOptions& parsed) {
+  if (!parsed.record.empty()) return parsed.record;
+  if (parsed.noRecord) return {};
+  const std::filesystem::path folder = flonk::StateFolder();
+  if (folder.empty()) return {};
+  return folder / ("last-run." + std::string(flonk::kReplayExtension));
+}
+
+std::int64_t SecondsSince1970() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+// Opens the window and runs the game to its end, recording it into `record` unless that is
+// empty; the window closes before the status is returned. The run is kept however it ended.
+int RunInWindow(const flonk::WindowOptions& window, const std::filesystem::path& record) {
   flonk::SdlErrors errors;
   flonk::SdlHost host(window, errors);
-  flonk::ScreenFacility screen(host);
-  return flonk::RunProgramToEnd(screen);
+  flonk::ReplayRecorder recorder(host, flonk::Micros{0}, flonk::ReplayRecorder::kWindowTolerance);
+  flonk::ScreenFacility screen(recorder);
+  flonk::ReplayResult result;
+  std::string failure;
+  try {
+    result = flonk::RunProgram(screen);
+  } catch (const std::exception& error) {
+    failure = error.what();
+    result.status = 1;
+  }
+  if (!record.empty()) {
+    const std::string bytes =
+        flonk::WriteReplay(recorder.Recorded(result, FLONK_VERSION, SecondsSince1970()));
+    if (const auto why = flonk::SaveFileWhole(record, bytes)) {
+      flonk::TellUser("cannot keep the run in " + record.string() + ": " + *why);
+    }
+  }
+  if (!failure.empty()) throw std::runtime_error(failure);
+  return result.status;
+}
+
+// The replay in `file`, or nothing, told why.
+std::optional<flonk::ReplayFile> LoadReplay(const std::string& file) {
+  const flonk::ReadFile read = flonk::ReadWholeFile(file);
+  if (!read.bytes) {
+    flonk::TellUser("cannot play " + file + ": " + read.why);
+    return std::nullopt;
+  }
+  flonk::ReplayRead replay = flonk::ReadReplay(*read.bytes);
+  if (!replay.file) flonk::TellUser("cannot play " + file + ": " + replay.why);
+  return std::move(replay.file);
+}
+
+int Verify(const std::string& file) {
+  const auto replay = LoadReplay(file);
+  if (!replay) return kBadReplay;
+  const flonk::Playback playback = flonk::PlayReplay(*replay);
+  std::string lines = flonk::ResultLines(playback.result);
+  if (playback.wentOff) {
+    flonk::AnswerUser(lines + *playback.wentOff + "\n");
+    return 1;
+  }
+  flonk::AnswerUser(lines + "as recorded\n");
+  return 0;
+}
+
+int Play(const flonk::WindowOptions& window, const std::string& file) {
+  const auto replay = LoadReplay(file);
+  if (!replay) return kBadReplay;
+  flonk::SdlErrors errors;
+  flonk::SdlHost host(window, errors);
+  const flonk::Playback playback = flonk::PlayReplay(*replay, &host);
+  if (playback.wentOff) {
+    flonk::TellUser(*playback.wentOff);
+    return 1;
+  }
+  return playback.result.status;
 }
 
 }  // namespace
@@ -41,7 +124,9 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    return RunInWindow(parsed.window);
+    if (!parsed.verify.empty()) return Verify(parsed.verify);
+    if (!parsed.play.empty()) return Play(parsed.window, parsed.play);
+    return RunInWindow(parsed.window, RecordTo(parsed));
   } catch (const std::exception& error) {
     flonk::TellUser(error.what());
     return 1;

@@ -72,18 +72,33 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
         return UsageError("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) +
                           ", not " + Quoted(value));
       }
+    } else if (arg == "--no-record") {
+      parsed.noRecord = true;
+    } else if (arg == "--record" || arg == "--play" || arg == "--verify") {
+      if (i + 1 == args.size()) return UsageError(std::string(arg) + " needs a file");
+      std::string& file =
+          arg == "--record" ? parsed.record : (arg == "--play" ? parsed.play : parsed.verify);
+      file = args[++i];
     } else {
       return UsageError("unknown option " + Quoted(arg));
     }
+  }
+  if (int{!parsed.record.empty()} + int{!parsed.play.empty()} + int{!parsed.verify.empty()} > 1) {
+    return UsageError("--record, --play and --verify go one at a time");
   }
   return parsed;
 }
 
 std::string UsageText() {
-  return "usage: flonk [--fullscreen] [--scale N] [--no-aspect]\n"
+  return "usage: flonk [--fullscreen] [--scale N] [--no-aspect] [--record FILE | --no-record]\n"
+         "             [--play FILE] [--verify FILE]\n"
          "  --fullscreen  start in fullscreen (Alt+Enter switches at any time)\n"
          "  --scale N     window of N times the picture (default: the largest that fits)\n"
          "  --no-aspect   square pixels instead of the 4:3 picture of a VGA monitor\n"
+         "  --record FILE keep this run as a replay in FILE (else it is the last run kept)\n"
+         "  --no-record   keep no replay of this run\n"
+         "  --play FILE   play a replay in the window\n"
+         "  --verify FILE play a replay without a window and check its result\n"
          "  --help        show this text\n"
          "  --version     show the version\n";
 }

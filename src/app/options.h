@@ -13,7 +13,10 @@ struct ParsedOptions {
   enum class Action : std::uint8_t { Run, Help, Version, UsageError };
   Action action = Action::Run;
   WindowOptions window;
-  std::string error;  // UsageError: what was wrong, for the line above the usage
+  // Replays: the file to record the run into, to play in the window, or to verify without one.
+  std::string record, play, verify;
+  bool noRecord = false;  // not even the last run kept in the state folder
+  std::string error;      // UsageError: what was wrong, for the line above the usage
 };
 
 // The arguments after the program's name.

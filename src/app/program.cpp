@@ -19,6 +19,7 @@ void Program::Run(ScreenFacility& screen) {
   // The intro and the title are shown once a run; after a win the menu comes straight back.
   for (;;) {
     PlayOneGame(screen);
+    if (onWin) onWin({state.Slowness, state.Seconds});
     ShowVictory(screen, state);
     ShowMenu(screen, state);
   }
@@ -31,13 +32,20 @@ void Program::PlayOneGame(ScreenFacility& screen) {
   } while (!GameStep(screen, state));
 }
 
-int RunProgramToEnd(ScreenFacility& screen) {
+ReplayResult RunProgram(ScreenFacility& screen) {
+  ReplayResult result;
+  Program program;
+  program.onWin = [&result](const WonGame& game) { result.won.push_back(game); };
   try {
-    Program program;
     program.Run(screen);
   } catch (const ProgramEnd& end) {
-    return end.status;
+    result.status = end.status;
+    return result;
   }
+}
+
+int RunProgramToEnd(ScreenFacility& screen) {
+  return RunProgram(screen).status;
 }
 
 }  // namespace flonk

@@ -78,9 +78,24 @@ TEST(ParseOptions, ErrorStaysOnOneLineWhateverTheArgumentHolds) {
   EXPECT_EQ(Parse({"\x7f\xc3\xa4"}).error, "unknown option '\\x7f\xc3\xa4'");
 }
 
+TEST(ParseOptions, ReplayFilesOneAtATime) {
+  const ParsedOptions record = Parse({"--record", "run.flonkrun", "--scale", "2"});
+  EXPECT_EQ(record.action, Action::Run);
+  EXPECT_EQ(record.record, "run.flonkrun");
+  EXPECT_EQ(record.window.scale, 2);
+  EXPECT_EQ(Parse({"--play", "a"}).play, "a");
+  EXPECT_EQ(Parse({"--verify", "a"}).verify, "a");
+  EXPECT_TRUE(Parse({"--no-record"}).noRecord);
+  EXPECT_EQ(Parse({"--verify"}).error, "--verify needs a file");
+  EXPECT_EQ(Parse({"--play", "a", "--verify", "b"}).error,
+            "--record, --play and --verify go one at a time");
+}
+
 TEST(UsageText, ListsEveryOption) {
   const std::string usage = UsageText();
-  for (const char* option : {"--fullscreen", "--scale N", "--no-aspect", "--help", "--version"}) {
+  for (const char* option :
+       {"--fullscreen", "--scale N", "--no-aspect", "--record FILE", "--no-record", "--play FILE",
+        "--verify FILE", "--help", "--version"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(usage.back(), '\n');

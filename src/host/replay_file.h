@@ -1,0 +1,68 @@
+#pragma once
+// A replay: what a host told the program in one run, enough for the program to run again
+// exactly as it did, and the result that run ended with. The layout is docs/replay-format.md.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/frame.h"
+#include "screen/host.h"
+
+namespace flonk {
+
+inline constexpr std::string_view kReplayExtension = "flonkrun";
+inline constexpr std::uint32_t kReplayVersion = 1;
+
+struct WonGame {
+  float slowness = 0;
+  float seconds = 0;  // as the victory screen showed them
+  bool operator==(const WonGame&) const = default;
+};
+
+// How a run ended: its status and each game it won, in order.
+struct ReplayResult {
+  int status = 0;
+  std::vector<WonGame> won;
+  bool operator==(const ReplayResult&) const = default;
+};
+
+// One answer the playback cannot work out for itself, at the host call of that number (every
+// Elapsed, PollEvent and Show counts one).
+struct ReplayItem {
+  enum class Kind : std::uint8_t {
+    Time,   // Elapsed: `value` microseconds after the answer before
+    Event,  // PollEvent: `event`
+    Check,  // Show: `value` is FrameDigest of the frame shown
+  };
+  std::uint64_t call = 0;
+  Kind kind = Kind::Time;
+  std::uint64_t value = 0;
+  HostEvent event;
+};
+
+struct ReplayFile {
+  std::string gameVersion;
+  std::int64_t recordedAt = 0;  // seconds since 1970, UTC
+  Micros startTimeOfDay{0};
+  // What each reading of the clock adds to the one before when nothing is recorded for it.
+  Micros perRead{0};
+  ReplayResult result;
+  std::uint64_t calls = 0;  // host calls of the whole run
+  std::vector<ReplayItem> items;
+};
+
+// A digest of a frame, cheap and the same on every processor.
+std::uint32_t FrameDigest(const Pixels& frame);
+
+std::string WriteReplay(const ReplayFile& file);
+
+// The file, or in `why` one line that says what is wrong with it.
+struct ReplayRead {
+  std::optional<ReplayFile> file;
+  std::string why;
+};
+ReplayRead ReadReplay(std::string_view bytes);
+
+}  // namespace flonk

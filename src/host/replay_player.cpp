@@ -1,0 +1,89 @@
+#include "host/replay_player.h"
+
+#include <algorithm>
+
+#include "screen/clock.h"
+
+namespace flonk {
+
+ReplayPlayer::ReplayPlayer(const ReplayFile& file, Host* window) : file_(file), window_(window) {
+  if (window_ != nullptr) offset_ = window_->Elapsed();
+}
+
+bool ReplayPlayer::Complete() const {
+  return calls_ == file_.calls && next_ == file_.items.size();
+}
+
+std::int64_t ReplayPlayer::Tick() const {
+  return TickAt(file_.startTimeOfDay + answer_) - TickAt(file_.startTimeOfDay);
+}
+
+void ReplayPlayer::Diverge(const std::string& what) const {
+  throw ReplayDiverged(Tick(), what);
+}
+
+const ReplayItem* ReplayPlayer::NextCall(ReplayItem::Kind expected) {
+  if (calls_ == file_.calls) Diverge("the program went on past the run's end");
+  const std::uint64_t call = calls_++;
+  if (next_ == file_.items.size() || file_.items[next_].call != call) return nullptr;
+  const ReplayItem& item = file_.items[next_++];
+  if (item.kind != expected) Diverge("the program asked its host for other things than in the run");
+  return &item;
+}
+
+Micros ReplayPlayer::Elapsed() {
+  const ReplayItem* item = NextCall(ReplayItem::Kind::Time);
+  const Micros expected = std::max(answer_, sleptTo_) + file_.perRead;
+  sleptTo_ = Micros{0};
+  answer_ = item != nullptr ? answer_ + Micros{static_cast<std::int64_t>(item->value)} : expected;
+  if (window_ != nullptr && answer_ > pacedTo_) Pace();
+  return answer_;
+}
+
+std::optional<HostEvent> ReplayPlayer::PollEvent() {
+  TakeWindowEvents();
+  // The end the user asked for comes before the rest of the run.
+  if (quit_) return HostEvent{HostEvent::Kind::Quit};
+  const ReplayItem* item = NextCall(ReplayItem::Kind::Event);
+  if (item == nullptr) return std::nullopt;
+  return item->event;
+}
+
+void ReplayPlayer::Show(const Pixels& frame) {
+  const ReplayItem* item = NextCall(ReplayItem::Kind::Check);
+  if (item != nullptr && item->value != FrameDigest(frame)) {
+    Diverge("the frame shown differs from the run's");
+  }
+  if (window_ != nullptr) window_->Show(frame);
+}
+
+void ReplayPlayer::WaitUntil(Micros deadline) {
+  sleptTo_ = std::max(sleptTo_, deadline);
+}
+
+void ReplayPlayer::Beep() {
+  if (window_ != nullptr) window_->Beep();
+}
+
+void ReplayPlayer::TickWaitBegins() {
+  if (window_ != nullptr) window_->TickWaitBegins();
+}
+
+void ReplayPlayer::TakeWindowEvents() {
+  if (window_ == nullptr) return;
+  while (const auto event = window_->PollEvent()) {
+    if (event->kind == HostEvent::Kind::Quit) quit_ = true;
+  }
+}
+
+// Sleeps in the window until its clock reaches the reading just given, as the run's clock did.
+void ReplayPlayer::Pace() {
+  const Micros target = answer_ + offset_;
+  while (!quit_ && window_->Elapsed() < target) {
+    window_->WaitUntil(target);
+    TakeWindowEvents();
+  }
+  pacedTo_ = answer_;
+}
+
+}  // namespace flonk

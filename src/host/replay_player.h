@@ -1,0 +1,57 @@
+#pragma once
+// A host that answers the program from a replay, call for call. Without a window it runs as
+// fast as the processor goes; with one it keeps the recorded pace, shows the frames there and
+// takes nothing from it but its Quit (its own keys, Alt+Enter and F12, it keeps handling). The
+// first call that is not the recorded run's throws ReplayDiverged.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "host/replay_file.h"
+#include "screen/host.h"
+
+namespace flonk {
+
+struct ReplayDiverged : std::runtime_error {
+  ReplayDiverged(std::int64_t atTick, const std::string& what)
+      : std::runtime_error(what), tick(atTick) {}
+  std::int64_t tick;  // ticks of the clock since the run's start
+};
+
+class ReplayPlayer final : public Host {
+ public:
+  explicit ReplayPlayer(const ReplayFile& file, Host* window = nullptr);
+
+  // Every call of the run was made and answered.
+  bool Complete() const;
+  // The window was closed, or the process asked to stop, before the run's end.
+  bool Interrupted() const { return quit_; }
+  std::int64_t Tick() const;
+  [[noreturn]] void Diverge(const std::string& what) const;
+
+  Micros StartTimeOfDay() override { return file_.startTimeOfDay; }
+  Micros Elapsed() override;
+  std::optional<HostEvent> PollEvent() override;
+  void Show(const Pixels& frame) override;
+  void WaitUntil(Micros deadline) override;
+  void Beep() override;
+  void TickWaitBegins() override;
+
+ private:
+  // The item for the call about to be answered, if the file has one; counts the call.
+  const ReplayItem* NextCall(ReplayItem::Kind expected);
+  void TakeWindowEvents();
+  void Pace();
+
+  const ReplayFile& file_;
+  Host* window_;
+  Micros offset_{0};  // the window's clock at the run's origin
+  Micros answer_{0};
+  Micros sleptTo_{0};
+  Micros pacedTo_{0};
+  std::uint64_t calls_ = 0;
+  std::size_t next_ = 0;  // the next item of the file
+  bool quit_ = false;
+};
+
+}  // namespace flonk

@@ -1,0 +1,172 @@
+#include "app/replay_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "case_name.h"
+#include "host/replay_recorder.h"
+#include "long_run.h"
+#include "recording_host.h"
+#include "screen/facility.h"
+
+namespace flonk {
+namespace {
+
+constexpr std::int64_t kRunTicks = 3'000;  // the intro, the title and a few games
+
+struct Recorded {
+  ReplayFile file;
+  std::vector<std::uint32_t> frames;
+  LongRun script;
+};
+
+// The long run recorded over a virtual host, every frame it showed kept as a digest.
+Recorded Record(Micros perRead, Micros tolerance) {
+  Recorded recorded;
+  RecordingHost host;
+  recorded.script = ScriptLongRun(host, kRunTicks);
+  host.onShow = [&](Micros, const Pixels& frame) { recorded.frames.push_back(FrameDigest(frame)); };
+  ReplayRecorder recorder(host, perRead, tolerance);
+  ScreenFacility screen(recorder);
+  const ReplayResult result = RunProgram(screen);
+  recorded.file = recorder.Recorded(result, "test", 0);
+  return recorded;
+}
+
+// The frames a playback shows in a virtual window, at the recorded pace.
+std::vector<std::uint32_t> PlayedFrames(const ReplayFile& file, Playback& playback) {
+  RecordingHost window;
+  std::vector<std::uint32_t> frames;
+  window.onShow = [&](Micros, const Pixels& frame) { frames.push_back(FrameDigest(frame)); };
+  playback = PlayReplay(file, &window);
+  return frames;
+}
+
+TEST(ReplayRun, RecordingChangesNothingOnTheVirtualHost) {
+  const Recorded recorded = Record(VirtualHost::kPollCost, Micros{0});
+  RecordingHost plain;
+  ScriptLongRun(plain, kRunTicks);
+  std::vector<std::uint32_t> frames;
+  plain.onShow = [&](Micros, const Pixels& frame) { frames.push_back(FrameDigest(frame)); };
+  ScreenFacility screen(plain);
+  EXPECT_EQ(RunProgram(screen), recorded.file.result);
+  EXPECT_EQ(frames, recorded.frames);
+}
+
+struct ClockCase {
+  const char* name;
+  Micros perRead;
+  Micros tolerance;
+};
+
+class ReplayRoundTrip : public testing::TestWithParam<ClockCase> {};
+
+TEST_P(ReplayRoundTrip, PlaysEveryFrameAsRecordedAndVerifies) {
+  const Recorded recorded = Record(GetParam().perRead, GetParam().tolerance);
+  const ReplayResult& result = recorded.file.result;
+  EXPECT_EQ(result.status, 0);
+  ASSERT_EQ(result.won.size(), static_cast<std::size_t>(recorded.script.games));
+  ASSERT_GT(recorded.script.games, 0);
+  for (const WonGame& game : result.won) {
+    EXPECT_EQ(game.slowness, 2.5F);
+    EXPECT_GT(game.seconds, 0);
+  }
+  const ReplayRead read = ReadReplay(WriteReplay(recorded.file));
+  ASSERT_TRUE(read.file) << read.why;
+  EXPECT_EQ(WriteReplay(*read.file), WriteReplay(recorded.file));
+
+  const Playback verified = PlayReplay(*read.file);
+  EXPECT_FALSE(verified.wentOff) << *verified.wentOff;
+  EXPECT_EQ(verified.result, result);
+
+  Playback played;
+  EXPECT_EQ(PlayedFrames(*read.file, played), recorded.frames);
+  EXPECT_FALSE(played.wentOff) << *played.wentOff;
+  EXPECT_EQ(played.result, result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, ReplayRoundTrip,
+                         testing::Values(ClockCase{"Exact", VirtualHost::kPollCost, Micros{0}},
+                                         ClockCase{"LikeAWindow", Micros{0},
+                                                   ReplayRecorder::kWindowTolerance}),
+                         CaseName<ClockCase>);
+
+// The tick of the file's n-th item of a kind, counted from 0, as the playback reaches it.
+std::int64_t TickOfItem(const ReplayFile& file, std::size_t index) {
+  ReplayFile cut = file;
+  cut.calls = file.items[index].call;
+  cut.items.resize(index);
+  const Playback playback = PlayReplay(cut);
+  // The cut run goes on past its end right at that call.
+  const std::string& line = *playback.wentOff;
+  return std::stoll(line.substr(line.find("tick ") + 5));
+}
+
+std::size_t NthItem(const ReplayFile& file, ReplayItem::Kind kind, int n, bool keys = false) {
+  for (std::size_t i = 0; i < file.items.size(); ++i) {
+    const ReplayItem& item = file.items[i];
+    if (item.kind != kind) continue;
+    if (keys && item.event.kind != HostEvent::Kind::Key) continue;
+    if (n-- == 0) return i;
+  }
+  return file.items.size();
+}
+
+// A clock reading changed may play the same frames, only later: it is not a fault to find.
+TEST(ReplayRun, AChangedMomentIsCaughtWithinASecondOfIt) {
+  const Recorded recorded = Record(Micros{0}, ReplayRecorder::kWindowTolerance);
+  struct Tamper {
+    const char* name;
+    std::size_t item;
+    void (*change)(ReplayItem&);
+  };
+  const ReplayFile& file = recorded.file;
+  const Tamper tampers[] = {
+      // The "1" that starts the first game, made a key the menu ignores.
+      {"menu key", NthItem(file, ReplayItem::Kind::Event, 2, true),
+       [](ReplayItem& item) { item.event.key.character = '7'; }},
+      {"frame digest", NthItem(file, ReplayItem::Kind::Check, 40),
+       [](ReplayItem& item) { item.value ^= 1; }},
+  };
+  for (const Tamper& tamper : tampers) {
+    SCOPED_TRACE(tamper.name);
+    ASSERT_LT(tamper.item, file.items.size());
+    ReplayFile changed = file;
+    tamper.change(changed.items[tamper.item]);
+    const Playback playback = PlayReplay(changed);
+    ASSERT_TRUE(playback.wentOff);
+    const std::string& line = *playback.wentOff;
+    const std::int64_t tick = std::stoll(line.substr(line.find("tick ") + 5));
+    const std::int64_t changedAt = TickOfItem(file, tamper.item);
+    EXPECT_GE(tick, changedAt) << line;
+    EXPECT_LE(tick, changedAt + 19) << line;
+  }
+}
+
+TEST(ReplayRun, ARunCutShortEndsBeforeTheFileDoes) {
+  Recorded recorded = Record(Micros{0}, ReplayRecorder::kWindowTolerance);
+  recorded.file.calls += 10;
+  const Playback playback = PlayReplay(recorded.file);
+  ASSERT_TRUE(playback.wentOff);
+  EXPECT_NE(playback.wentOff->find("ended before the run did"), std::string::npos);
+
+  recorded.file.calls -= 10;
+  recorded.file.result.won.pop_back();
+  const Playback other = PlayReplay(recorded.file);
+  ASSERT_TRUE(other.wentOff);
+  EXPECT_NE(other.wentOff->find("another result"), std::string::npos);
+}
+
+TEST(ReplayRun, ResultLinesNameEachWonGameAndTheEnd) {
+  EXPECT_EQ(ResultLines({0, {{2.5F, 37}, {0, 120}}}),
+            "won at slowness 2.5 in 37 seconds\n"
+            "won at slowness 0 in 120 seconds\n"
+            "ended with status 0\n");
+}
+
+}  // namespace
+}  // namespace flonk

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# A run recorded in the window from the intro through a won game to the menu's quit, verified
+# without a window and played in one; bad files refused; the last run kept in the state folder
+# unless --no-record.
+#   tests/window/replay.sh path/to/flonk   (or a command that starts it)
+set -u
+[ $# -gt 0 ] || { echo "usage: replay.sh path/to/flonk" >&2; exit 2; }
+game=("$@")
+source "$(dirname "$0")/desktop_lib.sh"
+last="$XDG_STATE_HOME/flonk/last-run.flonkrun"
+start_x
+
+run="$work/run.flonkrun"
+if start_game "${game[@]}" --record "$run" && go_to victory; then
+  keys Escape
+  expect_screen menu && keys 3
+  wait_for_end "the menu's quit"
+  [ "$status" -eq 0 ] || fail "the recorded run ended with status $status"
+fi
+[ -s "$run" ] || fail "--record left no file"
+[ -e "$last" ] && fail "--record kept the last run as well"
+echo "a run with one game: $(stat -c %s "$run") bytes"
+
+"${game[@]}" --verify "$run" >"$work/verify" 2>&1
+verified=$?
+[ "$verified" -eq 0 ] || fail "--verify: status $verified: $(cat "$work/verify")"
+grep -Eq '^won at slowness 2.5 in [0-9]+ seconds$' "$work/verify" ||
+  fail "--verify printed no won game: $(cat "$work/verify")"
+grep -qx 'ended with status 0' "$work/verify" || fail "--verify printed no end"
+
+# A bad file is one line on stderr and status 2.
+head -c 40 "$run" >"$work/cut"
+: >"$work/empty"
+head -c 3000 /dev/urandom >"$work/random"
+for bad in cut empty random; do
+  "${game[@]}" --verify "$work/$bad" >"$work/out" 2>"$work/err"
+  code=$?
+  [ "$code" -eq 2 ] || fail "--verify of the $bad file: status $code"
+  [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--verify of the $bad file: $(cat "$work/err")"
+done
+
+# Played in the window it shows the game and the victory, and ends as the run did.
+if open_game "${game[@]}" --play "$run" "${game_options[@]}"; then
+  expect_screen game
+  expect_screen victory
+  wait_for_end "the played run"
+  [ "$status" -eq 0 ] || fail "the played run ended with status $status"
+  [ -s "$work/stderr" ] && fail "the played run: stderr: $(cat "$work/stderr")"
+fi
+
+# Without options the run is kept as the last run; with --no-record nothing is.
+start_game && close_and_expect_clean_end "a run kept as the last"
+[ -s "$last" ] || fail "a run left no $last"
+"${game[@]}" --verify "$last" >/dev/null 2>&1 || fail "the last run does not verify"
+rm -f "$last"
+start_game "${game[@]}" --no-record && close_and_expect_clean_end "a run with --no-record"
+[ -e "$last" ] && fail "--no-record kept $last"
+
+end_test

@@ -21,8 +21,10 @@ present=$(cd "$out" && ls | grep -vx SHA256SUMS | sort)
 
 echo "-- the release notes in every download"
 heading=$(grep -m1 "^$version (" "$here/NEWS")
+# No pipe into grep -q: it stops reading at the first match, and under pipefail the writer's
+# SIGPIPE would fail the check whenever the heading comes early in a long text.
 has_notes() {  # WHAT TEXT
-  tr -d '\r' <<<"$2" | grep -qxF "$heading" || fail "$1 carries no release notes of $version"
+  grep -qxF "$heading" <<<"${2//$'\r'/}" || fail "$1 carries no release notes of $version"
 }
 for deb in "$out"/*.deb; do
   rm -rf "$work/deb" && dpkg-deb -x "$deb" "$work/deb"

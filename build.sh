@@ -142,7 +142,9 @@ case $mode in
     rm -rf build-package build-arm64 build-web
     find build-windows -mindepth 1 -maxdepth 1 ! -name libs ! -name libs-work ! -name wine \
       -exec rm -rf {} + 2>/dev/null || true
-    for part in package arm64 windows web; do ./build.sh "$part"; done
+    find build-linux build-linux-arm64 -mindepth 1 -maxdepth 1 ! -name libs ! -name libs-work \
+      ! -name root ! -name root.log -exec rm -rf {} + 2>/dev/null || true
+    for part in package arm64 linux linux-arm64 windows web; do ./build.sh "$part"; done
     out=build/release
     rm -rf "$out"
     mkdir -p "$out"
@@ -153,6 +155,9 @@ case $mode in
     echo "the release: $out/"
     (cd "$out" && ls -l)
     if [ "$mode" = release-test ]; then
+      # Made once, from Debian's mirror; without it the tarballs' test in them is skipped.
+      tools/minimal_root.sh build-linux/root amd64 || echo "no minimal root for amd64" >&2
+      tools/minimal_root.sh build-linux-arm64/root arm64 || echo "no minimal root for arm64" >&2
       tests/release/release_test.sh "$out"
       tests/release/reproducible.sh "$out"
     fi

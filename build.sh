@@ -13,6 +13,8 @@
 #   ./build.sh windows-test             the same with the tests, run under Wine on Xvfb
 #   ./build.sh arm64                    cross-build build/flonk_<version>_arm64.deb
 #   ./build.sh arm64-test               the ARM build with its tests, run under qemu-user
+#   ./build.sh linux                    build-linux/flonk-<version>-linux-x86_64.tar.gz, for any Linux
+#   ./build.sh linux-arm64              the same for 64-bit ARM, cross-built, in build-linux-arm64/
 #   ./build.sh release                  every download of this commit in build/release/
 #   ./build.sh release-test             the same, its tests, and a second build to compare
 set -euo pipefail
@@ -51,11 +53,18 @@ declare -A needs=(
   # by lintian (tests/install/cross_package.sh).
   [arm64-test]="${game[*]} ${arm64[*]} libgtest-dev:arm64 libgmock-dev:arm64 qemu-user-static
                 dpkg-dev file lintian desktop-file-utils appstream man-db ${window[*]}"
+  # The tarballs' SDL2 and libpng are built from Debian's sources (dpkg-dev), with the headers
+  # of every display and sound library SDL opens at run time, which libsdl2-dev brings.
+  [linux]="${game[*]} dpkg-dev file python3"
+  [linux-arm64]="libpng-dev ${arm64[*]} dpkg-dev file python3"
   # Each part of the release installs what it needs itself; the release's time is the last
   # commit's. Its tests unzip, play the page in Chromium, run lintian, and build again in a
   # locale of their own.
   [release]="git"
-  [release-test]="git unzip nodejs chromium lintian locales"
+  # The tarballs are played in minimal Debian roots (debootstrap), the ARM one under qemu, in
+  # a window on Xvfb, and their menu entry checked.
+  [release-test]="git unzip nodejs chromium lintian locales binutils debootstrap qemu-user-static
+                  desktop-file-utils ${window[*]}"
 )
 needs[sanitize]=${needs[test]}
 # Debian's nodejs comes without npm, and a nodejs that brings its own conflicts with Debian's.
@@ -105,9 +114,19 @@ case $mode in
     ;;
   windows|windows-test)
     # What CMake cannot do: SDL2 and libpng for Windows from Debian's source packages, once.
-    tools/windows_libraries.sh build-windows/libs-work build-windows/libs "$CMAKE_BUILD_PARALLEL_LEVEL"
+    tools/static_libraries.sh windows build-windows/libs-work build-windows/libs \
+      "$CMAKE_BUILD_PARALLEL_LEVEL"
     cmake --workflow --preset "$mode"
     echo "the game: build-windows/flonk.exe; the zip: $(ls build-windows/flonk-*-windows-x64.zip)"
+    ;;
+  linux|linux-arm64)
+    # The same for the tarballs' game, which links them in to need nothing but glibc.
+    target=linux-x86_64
+    [ "$mode" = linux-arm64 ] && target=linux-arm64
+    tools/static_libraries.sh $target "build-$mode/libs-work" "build-$mode/libs" \
+      "$CMAKE_BUILD_PARALLEL_LEVEL"
+    cmake --workflow --preset "$mode"
+    echo "the tarball: $(ls build-$mode/flonk-*-linux-*.tar.gz)"
     ;;
   release|release-test)
     # The same bytes from every build of a commit, wherever and whenever it is made: the time
@@ -123,7 +142,9 @@ case $mode in
     rm -rf build-package build-arm64 build-web
     find build-windows -mindepth 1 -maxdepth 1 ! -name libs ! -name libs-work ! -name wine \
       -exec rm -rf {} + 2>/dev/null || true
-    for part in package arm64 windows web; do ./build.sh "$part"; done
+    find build-linux build-linux-arm64 -mindepth 1 -maxdepth 1 ! -name libs ! -name libs-work \
+      ! -name root ! -name root.log -exec rm -rf {} + 2>/dev/null || true
+    for part in package arm64 linux linux-arm64 windows web; do ./build.sh "$part"; done
     out=build/release
     rm -rf "$out"
     mkdir -p "$out"
@@ -134,6 +155,9 @@ case $mode in
     echo "the release: $out/"
     (cd "$out" && ls -l)
     if [ "$mode" = release-test ]; then
+      # Made once, from Debian's mirror; without it the tarballs' test in them is skipped.
+      tools/minimal_root.sh build-linux/root amd64 || echo "no minimal root for amd64" >&2
+      tools/minimal_root.sh build-linux-arm64/root arm64 || echo "no minimal root for arm64" >&2
       tests/release/release_test.sh "$out"
       tests/release/reproducible.sh "$out"
     fi

@@ -6,6 +6,7 @@
 #   source tools/release_downloads.sh; release_downloads 0.9.0
 release_downloads() {  # VERSION
   printf '%s\n' "build/flonk_$1_amd64.deb" "build/flonk_$1_arm64.deb" \
+    "build-linux/flonk-$1-linux-x86_64.tar.gz" "build-linux-arm64/flonk-$1-linux-arm64.tar.gz" \
     "build-windows/flonk-$1-windows-x64.zip" \
     "build-web/flonk-$1-web.zip" "build-web/flonk-$1.html"
 }

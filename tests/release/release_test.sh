@@ -2,7 +2,8 @@
 # The downloads of ./build.sh release as a player gets them: the checksums hold, each download
 # is there under the version's name and carries the release notes, the packages are
 # lintian-clean and the game in them says the version, the web zip unzipped and served installs
-# and plays offline, and the one-file page plays from the disk.
+# and plays offline, the one-file page plays from the disk, and the Linux tarballs pass
+# tarball_test.sh (their game needs glibc 2.34 alone, install.sh, and play in a minimal Debian).
 #   tests/release/release_test.sh build/release
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
@@ -52,5 +53,26 @@ node "$here/tests/web/install_test.js" "$work/web/flonk" || fail "the web zip's 
 echo "-- the page in one file, opened from the disk"
 node "$here/tests/web/single_file_test.js" "$out/flonk-$version.html" || fail "the one-file page"
 
-[ "$failures" -eq 0 ] && echo "release $version: all downloads pass"
+echo "-- the Linux tarballs, and each played in a minimal Debian"
+rm -rf "$work/deb" && dpkg-deb -x "$out/flonk_${version}_amd64.deb" "$work/deb"
+not_played=()
+for arch in x86_64 arm64; do
+  tarball=$out/flonk-$version-linux-$arch.tar.gz
+  has_notes "the $arch tarball" "$(tar -xzOf "$tarball" "flonk-$version/NEWS.txt")"
+  root=$here/build-linux/root
+  [ $arch = arm64 ] && root=$here/build-linux-arm64/root
+  bash "$here/tests/release/tarball_test.sh" "$tarball" "$root" "$work/deb/usr/games/flonk"
+  case $? in
+    0) ;;
+    77) not_played+=("$arch") ;;
+    *) fail "the $arch tarball" ;;
+  esac
+done
+
+if [ "$failures" -eq 0 ] && [ ${#not_played[@]} -gt 0 ]; then
+  echo "release $version: all downloads pass, but the tarballs for ${not_played[*]} were SKIPPED" \
+    "in a minimal Debian (no root: tools/minimal_root.sh needs Debian's mirror)"
+elif [ "$failures" -eq 0 ]; then
+  echo "release $version: all downloads pass"
+fi
 end_test

@@ -2,7 +2,7 @@
 # A release anyone can check: builds the release of this commit a second time, in a clone in
 # another folder, later, with another time zone, locale and umask, and compares every file with
 # the release already built here. The clone uses this tree's Windows libraries, which build to
-# the same bytes in any folder (tools/windows_libraries.sh), to spare the second build the
+# the same bytes in any folder (tools/static_libraries.sh), to spare the second build the
 # slowest part; everything else it builds from nothing.
 #   tests/release/reproducible.sh build/release
 set -euo pipefail

@@ -3,6 +3,10 @@
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
+#ifdef FLONK_X11_AT_RUN_TIME
+#include <SDL.h>
+#endif
+
 namespace flonk {
 
 namespace {
@@ -19,7 +23,19 @@ int IgnoreLateWakeup(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void IgnoreWakeupsOfDestroyedWindows() {
-  if (previousHandler == nullptr) previousHandler = XSetErrorHandler(IgnoreLateWakeup);
+  if (previousHandler != nullptr) return;
+#ifdef FLONK_X11_AT_RUN_TIME
+  // The game that needs nothing of the system but its C library opens Xlib as its SDL does, so
+  // that it starts where there is none; SDL then opens the same library, with this handler set.
+  // The handle is kept for as long as the process runs, like the handler.
+  void* xlib = SDL_LoadObject("libX11.so.6");
+  if (xlib == nullptr) return;
+  auto set = reinterpret_cast<XErrorHandler (*)(XErrorHandler)>(
+      SDL_LoadFunction(xlib, "XSetErrorHandler"));
+  if (set != nullptr) previousHandler = set(IgnoreLateWakeup);
+#else
+  previousHandler = XSetErrorHandler(IgnoreLateWakeup);
+#endif
 }
 
 }  // namespace flonk

@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "app/program.h"
+#include "host/sdl/saved_settings.h"
 #include "host/sdl/sdl_errors.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/tell_user.h"
@@ -14,12 +15,22 @@
 namespace {
 
 // Opens the window and runs the game to its end; the window closes before the status is
-// returned.
-int RunInWindow(const flonk::WindowOptions& window) {
-  flonk::SdlErrors errors;
-  flonk::SdlHost host(window, errors);
-  flonk::ScreenFacility screen(host);
-  return flonk::RunProgramToEnd(screen);
+// returned, and what the player changed in it is kept for the next run.
+int RunInWindow(const flonk::ParsedOptions& parsed) {
+  flonk::SavedSettings saved =
+      parsed.defaults ? flonk::SavedSettings() : flonk::SavedSettings::InSettingsFolder();
+  const flonk::Settings start = flonk::SettingsForRun(parsed, saved.Values());
+  flonk::Settings end;
+  int status = 0;
+  {
+    flonk::SdlErrors errors;
+    flonk::SdlHost host(start.window, errors, start.volume);
+    flonk::ScreenFacility screen(host);
+    status = flonk::RunProgramToEnd(screen);
+    end = host.Chosen();
+  }
+  saved.Keep(flonk::ChangedInRun(saved.Values(), start, end));
+  return status;
 }
 
 }  // namespace
@@ -41,7 +52,7 @@ int main(int argc, char** argv) {
       break;
   }
   try {
-    return RunInWindow(parsed.window);
+    return RunInWindow(parsed);
   } catch (const std::exception& error) {
     flonk::TellUser(error.what());
     return 1;

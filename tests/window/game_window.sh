@@ -1,6 +1,8 @@
 # Sourced by the window tests, after xvfb_display.sh: the one way to start the game and find
 # its window, whatever starts it (the build's binary, the installed one, Wine, an emulator).
 game_title="Flonk zur Quapp"
+# The settings each test's games keep are their own, never the user's, nor a test's before.
+export XDG_CONFIG_HOME="$work/config"
 
 # find_window: the first visible window titled as the game, waited for; nothing when none
 # appears. Message boxes carry the same title. A search ends with nothing when a window it

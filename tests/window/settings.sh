@@ -12,6 +12,7 @@ source "$(dirname "$0")/desktop_lib.sh"
 start_x
 start_wm
 
+keep_settings=1
 settings="$XDG_CONFIG_HOME/flonk/settings.ini"
 fullscreen() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
 titled() { [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$1" ]; }

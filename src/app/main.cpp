@@ -15,6 +15,7 @@
 #include "host/replay_file.h"
 #include "host/replay_recorder.h"
 #include "host/saved_file.h"
+#include "host/sdl/saved_settings.h"
 #include "host/sdl/sdl_errors.h"
 #include "host/sdl/sdl_host.h"
 #include "host/sdl/tell_user.h"
@@ -41,24 +42,45 @@ std::int64_t SecondsSince1970() {
       .count();
 }
 
+// The settings of a run in the window: the file's, over which the command line counts; what
+// the player changed in the window is kept for the next run.
+class WindowSettings {
+ public:
+  explicit WindowSettings(const flonk::ParsedOptions& parsed)
+      : saved_(parsed.defaults ? flonk::SavedSettings() : flonk::SavedSettings::InSettingsFolder()),
+        start_(flonk::SettingsForRun(parsed, saved_.Values())) {}
+  const flonk::Settings& Start() const { return start_; }
+  void Keep(const flonk::Settings& end) {
+    saved_.Keep(flonk::ChangedInRun(saved_.Values(), start_, end));
+  }
+
+ private:
+  flonk::SavedSettings saved_;
+  flonk::Settings start_;
+};
+
 // Opens the window and runs the game to its end, recording it into `record` unless that is
 // empty; the window closes before the status is returned. The run is kept however it ended.
-int RunInWindow(const flonk::WindowOptions& window, const std::filesystem::path& record) {
-  flonk::SdlErrors errors;
-  flonk::SdlHost host(window, errors);
-  flonk::ReplayRecorder recorder(host, flonk::Micros{0}, flonk::ReplayRecorder::kWindowTolerance);
-  flonk::ScreenFacility screen(recorder);
+int RunInWindow(WindowSettings& settings, const std::filesystem::path& record) {
   flonk::ReplayResult result;
   std::string failure;
-  try {
-    result = flonk::RunProgram(screen);
-  } catch (const std::exception& error) {
-    failure = error.what();
-    result.status = 1;
+  std::optional<flonk::ReplayFile> recording;
+  {
+    flonk::SdlErrors errors;
+    flonk::SdlHost host(settings.Start().window, errors, settings.Start().volume);
+    flonk::ReplayRecorder recorder(host, flonk::Micros{0}, flonk::ReplayRecorder::kWindowTolerance);
+    flonk::ScreenFacility screen(recorder);
+    try {
+      result = flonk::RunProgram(screen);
+    } catch (const std::exception& error) {
+      failure = error.what();
+      result.status = 1;
+    }
+    settings.Keep(host.Chosen());
+    if (!record.empty()) recording = recorder.Recorded(result, FLONK_VERSION, SecondsSince1970());
   }
   if (!record.empty()) {
-    const std::string bytes =
-        flonk::WriteReplay(recorder.Recorded(result, FLONK_VERSION, SecondsSince1970()));
+    const std::string bytes = flonk::WriteReplay(*recording);
     if (const auto why = flonk::SaveFileWhole(record, bytes)) {
       flonk::TellUser("cannot keep the run in " + record.string() + ": " + *why);
     }
@@ -92,12 +114,16 @@ int Verify(const std::string& file) {
   return 0;
 }
 
-int Play(const flonk::WindowOptions& window, const std::string& file) {
+int Play(WindowSettings& settings, const std::string& file) {
   const auto replay = LoadReplay(file);
   if (!replay) return kBadReplay;
-  flonk::SdlErrors errors;
-  flonk::SdlHost host(window, errors);
-  const flonk::Playback playback = flonk::PlayReplay(*replay, &host);
+  flonk::Playback playback;
+  {
+    flonk::SdlErrors errors;
+    flonk::SdlHost host(settings.Start().window, errors, settings.Start().volume);
+    playback = flonk::PlayReplay(*replay, &host);
+    settings.Keep(host.Chosen());
+  }
   if (playback.wentOff) {
     flonk::TellUser(*playback.wentOff);
     return 1;
@@ -125,8 +151,9 @@ int main(int argc, char** argv) {
   }
   try {
     if (!parsed.verify.empty()) return Verify(parsed.verify);
-    if (!parsed.play.empty()) return Play(parsed.window, parsed.play);
-    return RunInWindow(parsed.window, RecordTo(parsed));
+    WindowSettings settings(parsed);
+    if (!parsed.play.empty()) return Play(settings, parsed.play);
+    return RunInWindow(settings, RecordTo(parsed));
   } catch (const std::exception& error) {
     flonk::TellUser(error.what());
     return 1;

@@ -9,12 +9,12 @@ namespace {
 
 constexpr int kMaxScale = 100;
 
-bool ParseScale(std::string_view text, int& scale) {
+bool ParseNumber(std::string_view text, int low, int high, int& number) {
   int value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc{} || end != text.data() + text.size()) return false;
-  if (value < 1 || value > kMaxScale) return false;
-  scale = value;
+  if (value < low || value > high) return false;
+  number = value;
   return true;
 }
 
@@ -57,21 +57,30 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
     if (arg == "--version") return StopWith(ParsedOptions::Action::Version);
     if (arg == "--fullscreen") {
       parsed.window.fullscreen = true;
+      parsed.given.fullscreen = true;
     } else if (arg == "--no-aspect") {
       parsed.window.aspect = Aspect::Square;
-    } else if (arg == "--scale" || arg.starts_with("--scale=")) {
+      parsed.given.aspect = true;
+    } else if (arg == "--defaults") {
+      parsed.defaults = true;
+    } else if (const bool scale = arg == "--scale" || arg.starts_with("--scale=");
+               scale || arg == "--volume" || arg.starts_with("--volume=")) {
+      const std::string_view name = scale ? "--scale" : "--volume";
       std::string_view value;
-      if (arg != "--scale") {
-        value = arg.substr(8);
+      if (arg != name) {
+        value = arg.substr(name.size() + 1);
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        return UsageError("--scale needs a number");
+        return UsageError(std::string(name) + " needs a number");
       }
-      if (!ParseScale(value, parsed.window.scale)) {
-        return UsageError("--scale takes a whole number from 1 to " + std::to_string(kMaxScale) +
-                          ", not " + Quoted(value));
+      const int low = scale ? 1 : kVolumeOff;
+      const int high = scale ? kMaxScale : kLoudest;
+      if (!ParseNumber(value, low, high, scale ? parsed.window.scale : parsed.volume)) {
+        return UsageError(std::string(name) + " takes a whole number from " + std::to_string(low) +
+                          " to " + std::to_string(high) + ", not " + Quoted(value));
       }
+      (scale ? parsed.given.scale : parsed.given.volume) = true;
     } else if (arg == "--no-record") {
       parsed.noRecord = true;
     } else if (arg == "--record" || arg == "--play" || arg == "--verify") {
@@ -89,12 +98,23 @@ ParsedOptions ParseOptions(std::span<const std::string_view> args) {
   return parsed;
 }
 
+Settings SettingsForRun(const ParsedOptions& parsed, const Settings& saved) {
+  Settings run = saved;
+  if (parsed.given.fullscreen) run.window.fullscreen = parsed.window.fullscreen;
+  if (parsed.given.scale) run.window.scale = parsed.window.scale;
+  if (parsed.given.aspect) run.window.aspect = parsed.window.aspect;
+  if (parsed.given.volume) run.volume = parsed.volume;
+  return run;
+}
+
 std::string UsageText() {
-  return "usage: flonk [--fullscreen] [--scale N] [--no-aspect] [--record FILE | --no-record]\n"
-         "             [--play FILE] [--verify FILE]\n"
+  return "usage: flonk [--fullscreen] [--scale N] [--no-aspect] [--volume N] [--defaults]\n"
+         "             [--record FILE | --no-record] [--play FILE] [--verify FILE]\n"
          "  --fullscreen  start in fullscreen (Alt+Enter switches at any time)\n"
          "  --scale N     window of N times the picture (default: the largest that fits)\n"
          "  --no-aspect   square pixels instead of the 4:3 picture of a VGA monitor\n"
+         "  --volume N    the beep from 0 (off) to 5 (the loudest; F9 turns it down)\n"
+         "  --defaults    start from the defaults, not the settings file, and leave it alone\n"
          "  --record FILE keep this run as a replay in FILE (else it is the last run kept)\n"
          "  --no-record   keep no replay of this run\n"
          "  --play FILE   play a replay in the window\n"

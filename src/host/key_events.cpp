@@ -63,6 +63,10 @@ KeyAnswer KeyEvents::Down(const KeyReport& key, std::deque<HostEvent>& events) {
   }
   // F12 belongs to the window too: it saves what the window shows.
   if (key.press == Key::F(12)) return {afresh ? WindowKey::Screenshot : WindowKey::None, false};
+  // F9 turns the beep down. The game does nothing with it but end a wait for any key, and no
+  // browser keeps it for itself (in Firefox on Windows it opens the reader view, which a page
+  // that takes the key keeps shut).
+  if (key.press == Key::F(9)) return {afresh ? WindowKey::Volume : WindowKey::None, true};
   DeliverHeldAltDown(events);
   events.push_back({HostEvent::Kind::KeyDown});
   const std::optional<BiosKey> press = key.press ? key.press : CtrlLetter(key.held, key.own);

@@ -35,7 +35,7 @@ struct KeyModifiers {
 struct KeyReport {
   KeyAction action = KeyAction::Down;
   // The press the key gives by itself, whatever the modifiers: Esc, Enter, Backspace, Tab, the
-  // arrows and the keys above them, F1 to F10; and F12, which is the window's.
+  // arrows and the keys above them, F1 to F10; and F12, which is the window's (F9 too).
   std::optional<BiosKey> press;
   bool altKey = false;    // either Alt key itself, AltGr's too
   char own = 0;           // the ASCII character the layout names the key by; 0 for none
@@ -48,6 +48,7 @@ enum class WindowKey : std::uint8_t {
   None,        // the key, if anything, is the game's
   Fullscreen,  // Alt+Enter pressed afresh switches fullscreen
   Screenshot,  // F12 pressed afresh saves what the window shows
+  Volume,      // F9 pressed afresh turns the beep down a step, from off to the loudest again
 };
 
 struct KeyAnswer {

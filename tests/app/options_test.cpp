@@ -50,6 +50,10 @@ const Case kCases[] = {
     {{"--fullscreen=yes"}, Action::UsageError, {}},
     {{"level.txt"}, Action::UsageError, {}},
     {{"--"}, Action::UsageError, {}},
+    {{"--volume"}, Action::UsageError, {}},
+    {{"--volume", "6"}, Action::UsageError, {}},
+    {{"--volume=-1"}, Action::UsageError, {}},
+    {{"--defaults=yes"}, Action::UsageError, {}},
 };
 
 TEST(ParseOptions, EachOptionAndEachMistake) {
@@ -64,6 +68,29 @@ TEST(ParseOptions, EachOptionAndEachMistake) {
     }
     EXPECT_EQ(parsed.error.empty(), c.action != Action::UsageError);
   }
+}
+
+// The command line counts over the settings file for what it gives, and only for that.
+TEST(ParseOptions, WhatTheCommandLineGivesCountsOverTheSettingsFile) {
+  const Settings saved{{true, 3, Aspect::Vga4x3}, 2};
+  const struct {
+    std::initializer_list<std::string_view> args;
+    Settings run;
+    bool defaults;
+  } cases[] = {
+      {{}, saved, false},
+      {{"--volume", "0"}, {{true, 3, Aspect::Vga4x3}, 0}, false},
+      {{"--volume=5", "--scale", "2"}, {{true, 2, Aspect::Vga4x3}, 5}, false},
+      {{"--no-aspect", "--fullscreen"}, {{true, 3, Aspect::Square}, 2}, false},
+      {{"--defaults"}, saved, true},
+  };
+  for (const auto& c : cases) {
+    const ParsedOptions parsed = Parse(c.args);
+    ASSERT_EQ(parsed.action, Action::Run);
+    EXPECT_EQ(SettingsForRun(parsed, saved), c.run);
+    EXPECT_EQ(parsed.defaults, c.defaults);
+  }
+  EXPECT_EQ(Parse({"--volume", "9"}).error, "--volume takes a whole number from 0 to 5, not '9'");
 }
 
 TEST(ParseOptions, ErrorNamesTheOffendingArgument) {

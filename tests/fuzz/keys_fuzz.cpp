@@ -120,6 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (answer.window == WindowKey::Screenshot && report.press != flonk::Key::F(12)) {
         __builtin_trap();
       }
+      if (answer.window == WindowKey::Volume && report.press != flonk::Key::F(9)) {
+        __builtin_trap();
+      }
     }
     // A key down, its press, and at most one character for each byte of its text; an Alt
     // held back may go down before them.

@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const ParsedOptions parsed = flonk::ParseOptions(args);
   switch (parsed.action) {
     case ParsedOptions::Action::Run:
-      if (parsed.window.scale < 0 || parsed.window.scale > 100 || !parsed.error.empty()) {
+      if (parsed.window.scale < 0 || parsed.window.scale > 100 || parsed.volume < 0 ||
+          parsed.volume > 5 || !parsed.error.empty()) {
         __builtin_trap();
       }
       break;

@@ -137,6 +137,10 @@ const std::vector<KeyCase>& AllKeyCases() {
       {"F12 leaves a held Alt waiting",
        {Press(Place::LeftAlt, kAlt), Press(Place::F12, kAlt), Release(Place::LeftAlt)},
        {kScreenshot, kDown}},
+      {"F9, the game never sees it", {Press(Place::F9)}, {kVolume}},
+      {"F9 held down is one step",
+       {Press(Place::F9), Repeat(Place::F9), Release(Place::F9)},
+       {kVolume}},
   };
   return cases;
 }

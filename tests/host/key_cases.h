@@ -35,6 +35,7 @@ enum class Place : std::uint8_t {
   Delete,
   F1,
   F5,
+  F9,
   F10,
   F11,
   F12,
@@ -106,6 +107,7 @@ inline std::string Pressed(char c) {
 inline const std::string kDown = "down";
 inline const std::string kFullscreen = "fullscreen";
 inline const std::string kScreenshot = "screenshot";
+inline const std::string kVolume = "volume";
 
 struct KeyCase {
   const char* name;
@@ -132,6 +134,7 @@ class Seen {
 inline void Seen::Note(const KeyAnswer& answer) {
   if (answer.window == WindowKey::Fullscreen) seen_.push_back(kFullscreen);
   if (answer.window == WindowKey::Screenshot) seen_.push_back(kScreenshot);
+  if (answer.window == WindowKey::Volume) seen_.push_back(kVolume);
   for (const HostEvent& event : events_) {
     seen_.push_back(event.kind == HostEvent::Kind::Key ? Pressed(event.key) : kDown);
   }

@@ -1,6 +1,7 @@
 // The page on a desktop, played with the keyboard from the banner to a won game and the end of
 // the program, with what a desktop has of its own: no keys on the screen, fullscreen on the
-// button and on Alt+Enter, and the page that starts the game again once it has ended.
+// button and on Alt+Enter, the beep turned off on its button and kept off across a reload, and
+// the page that starts the game again once it has ended.
 //   node browser_test.js path/to/build-web [--engine ENGINE]
 'use strict';
 const assert = require('assert');
@@ -24,6 +25,21 @@ onPage(testArguments(), {}, async (page) => {
       // Any other key, Alt alone too, would have started the letters.
       const still = await settled(page, 'the title in the window again');
       assert.strictEqual(still.differences(title), 0, 'the title did not wait for a key');
+    }]],
+    flood: [['the volume button turns the beep off: a full queue then sounds nothing', async () => {
+      for (const shown of ['Ton 4/5', 'Ton 3/5', 'Ton 2/5', 'Ton 1/5', 'Ton aus']) {
+        await page.click('#volume');
+        await page.until(`document.getElementById('volume').textContent === '${shown}'`);
+      }
+      await page.until("Module.flonk.audio === null || Module.flonk.audio.state === 'suspended'");
+      // Tones of the beeps before may still be under way, and end only while the context runs.
+      const [beeps, tones] = await page.evaluate('[Module.flonk.beeps, Module.flonk.tones]');
+      await keyboard.flood(page, '5', 40);
+      await page.until(`Module.flonk.beeps > ${beeps}`);
+      assert(await page.evaluate(`Module.flonk.tones <= ${tones}`), 'a tone was started');
+      assert(await page.evaluate(
+          "Module.flonk.audio === null || Module.flonk.audio.state === 'suspended'"),
+             'the audio context was resumed');
     }]],
     menu: [['the picture painted in changed rectangles as when painted whole', async () => {
       // Rows of device pixels that differ, with how many in each: a pixel next to a changed
@@ -49,6 +65,13 @@ onPage(testArguments(), {}, async (page) => {
     await page.click('#again');
     await page.until('Module.flonk !== undefined && Module.flonk.paints > 0 && ' +
                      'Module.flonk.ended === null', 60000);
+  });
+  await step('after the reload the beep is still off, and the button turns it on again',
+             async () => {
+    assert.deepStrictEqual(await page.evaluate(
+        "[Module.flonk.volume, document.getElementById('volume').textContent]"), [0, 'Ton aus']);
+    await page.click('#volume');
+    await page.until("document.getElementById('volume').textContent === 'Ton 5/5'");
   });
   const {prompt} = await walk(page, keyboard, {until: 'prompt'});
   await step('Ctrl+C at the prompt ends the program after an error', async () => {

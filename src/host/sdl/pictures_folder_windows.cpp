@@ -12,7 +12,7 @@ namespace flonk {
 std::filesystem::path PicturesFolder() {
   std::vector<std::filesystem::path> candidates;
   PWSTR known = nullptr;
-  // Without KF_FLAG_CREATE: the screenshot is the only file the game writes, never a folder.
+  // Without KF_FLAG_CREATE: a screenshot never makes a Pictures folder of its own.
   if (SHGetKnownFolderPath(FOLDERID_Pictures, 0, nullptr, &known) == S_OK) {
     candidates.emplace_back(known);
   }

@@ -2,15 +2,28 @@
 
 #include <SDL.h>
 
-#include <vector>
+#include <cmath>
+
+#include "host/settings.h"
 
 namespace flonk {
 
 namespace {
 constexpr int kToneHz = 800;
 constexpr int kToneMillis = 100;
-constexpr Sint16 kLevel = 6000;  // a square wave is loud; well below full scale
+constexpr int kLoudestLevel = 6000;  // a square wave is loud; well below full scale
 }  // namespace
+
+std::vector<std::int16_t> BeepSamples(int rate, int volume) {
+  const auto level = static_cast<std::int16_t>(std::lround(kLoudestLevel * VolumeGain(volume)));
+  const int count = rate * kToneMillis / 1000;
+  std::vector<std::int16_t> samples(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const bool high = (static_cast<long long>(i) * kToneHz * 2 / rate) % 2 == 0;
+    samples[static_cast<std::size_t>(i)] = high ? level : static_cast<std::int16_t>(-level);
+  }
+  return samples;
+}
 
 SdlBeeper::~SdlBeeper() {
   Close();
@@ -49,8 +62,17 @@ bool SdlBeeper::Open() {
   return true;
 }
 
+// Off closes the device, so that nothing of the sound system is held while there is no sound;
+// a step above off opens it again at the next beep.
+void SdlBeeper::SetVolume(int volume) {
+  volume_ = volume;
+  if (volume_ != kVolumeOff || device_ == 0) return;
+  Close();
+  tried_ = false;
+}
+
 void SdlBeeper::Beep() {
-  if (!Open()) return;
+  if (volume_ == kVolumeOff || !Open()) return;
   if (SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) {
     // Unplugged or taken by the system: the rest of the run is silent.
     errors_.Report("the sound device");
@@ -59,12 +81,7 @@ void SdlBeeper::Beep() {
   }
   // One tone at a time: a key held against a full buffer must not pile tones up.
   if (SDL_GetQueuedAudioSize(device_) > 0) return;
-  const int count = rate_ * kToneMillis / 1000;
-  std::vector<Sint16> samples(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const bool high = (static_cast<long long>(i) * kToneHz * 2 / rate_) % 2 == 0;
-    samples[static_cast<std::size_t>(i)] = high ? kLevel : static_cast<Sint16>(-kLevel);
-  }
+  const std::vector<std::int16_t> samples = BeepSamples(rate_, volume_);
   const auto bytes = static_cast<Uint32>(samples.size() * sizeof(Sint16));
   errors_.Failed(SDL_QueueAudio(device_, samples.data(), bytes), "SDL_QueueAudio");
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
 #include <thread>
 
 #include "host/local_time.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr int kFrameAllowanceX = 16;
 constexpr int kFrameAllowanceY = 48;
 constexpr int kFallbackRefreshHz = 60;
+// Long enough to read the title; the game's own name is back soon after the last press.
+constexpr Micros kVolumeShown{2'000'000};
 
 }  // namespace
 
@@ -28,12 +31,14 @@ void SdlDeleter::operator()(SDL_Window* window) const {
   SDL_DestroyWindow(window);
 }
 
-SdlHost::SdlHost(const WindowOptions& options, SdlErrors& errors)
+SdlHost::SdlHost(const WindowOptions& options, SdlErrors& errors, int volume)
     : errors_(errors),
       origin_(std::chrono::steady_clock::now()),
       startTimeOfDay_(LocalTimeNow().sinceMidnight),
       aspect_(options.aspect),
-      fullscreen_(options.fullscreen) {
+      fullscreen_(options.fullscreen),
+      scale_(options.scale),
+      volume_(volume) {
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable{0, 0, 640, 480};
@@ -41,6 +46,7 @@ SdlHost::SdlHost(const WindowOptions& options, SdlErrors& errors)
     scale = LargestWindowScale({usable.w - kFrameAllowanceX, usable.h - kFrameAllowanceY}, aspect_);
   }
   const Size size = WindowSize(scale, aspect_);
+  openedSize_ = size;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_.reset(SDL_CreateWindow(kGameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -73,6 +79,7 @@ void SdlHost::ReadRefreshPeriod() {
 
 std::optional<HostEvent> SdlHost::PollEvent() {
   TakeQueued();
+  RestoreTitleIfDue();
   PresentIfDue();
   if (events_.empty()) return std::nullopt;
   const HostEvent next = events_.front();
@@ -84,9 +91,12 @@ void SdlHost::WaitUntil(Micros deadline) {
   while (events_.empty()) {
     const Micros now = Elapsed();
     PresentIfDue();
+    RestoreTitleIfDue();
     if (now >= deadline) return;
-    // Wake for the deadline, or for the refresh slot of a frame still waiting to be shown.
-    const Micros wake = Presentable() ? std::min(deadline, nextPresent_) : deadline;
+    // Wake for the deadline, for the refresh slot of a frame still waiting to be shown, or to
+    // give the title back.
+    Micros wake = Presentable() ? std::min(deadline, nextPresent_) : deadline;
+    if (titleUntil_) wake = std::min(wake, *titleUntil_);
     const auto millis = std::min<std::int64_t>((wake - now).count() / 1000, INT_MAX);
     SDL_Event event;
     if (millis > 0) {
@@ -129,6 +139,9 @@ void SdlHost::Take(const SDL_Event& event) {
         case WindowKey::Fullscreen:
           ToggleFullscreen();
           break;
+        case WindowKey::Volume:
+          TurnDown();
+          break;
         case WindowKey::Screenshot: {
           const ScreenshotOutcome shot = SaveScreenshotNow(frame_, aspect_, PicturesFolder());
           TellUser(shot.line, shot.saved ? Urgency::Note : Urgency::Problem);
@@ -167,6 +180,9 @@ void SdlHost::TakeWindowEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       Redraw();
       break;
+    case SDL_WINDOWEVENT_RESIZED:
+      TakeResize({event.window.data1, event.window.data2});
+      break;
     default:
       break;
   }
@@ -180,6 +196,36 @@ void SdlHost::ToggleFullscreen() {
       SDL_SetWindowFullscreen(window_.get(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0),
       "SDL_SetWindowFullscreen");
   SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
+}
+
+// What the player chose.
+
+Settings SdlHost::Chosen() const {
+  return {{fullscreen_, scale_, aspect_}, volume_};
+}
+
+// The window's size counts only as the player left it: a fullscreen window's is the screen's,
+// and a window manager may send the size the window was opened with back as a resize.
+void SdlHost::TakeResize(Size size) {
+  if (fullscreen_ || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0) return;
+  if (size == openedSize_) return;
+  scale_ = LargestWindowScale(size, aspect_);
+}
+
+// The new loudness goes into the title, outside the game's picture, for a moment; in ASCII, as
+// X11 gets a title's UTF-8 form only where the locale can convert it.
+void SdlHost::TurnDown() {
+  volume_ = QuieterVolume(volume_);
+  beeper_.SetVolume(volume_);
+  const std::string title = std::string(kGameTitle) + " - " + VolumeText(volume_);
+  SDL_SetWindowTitle(window_.get(), title.c_str());
+  titleUntil_ = Elapsed() + kVolumeShown;
+}
+
+void SdlHost::RestoreTitleIfDue() {
+  if (!titleUntil_ || Elapsed() < *titleUntil_) return;
+  SDL_SetWindowTitle(window_.get(), kGameTitle);
+  titleUntil_.reset();
 }
 
 // The picture.

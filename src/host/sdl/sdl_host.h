@@ -14,6 +14,7 @@
 #include "host/sdl/sdl_errors.h"
 #include "host/sdl/sdl_presenter.h"
 #include "host/sdl/sdl_video.h"
+#include "host/settings.h"
 #include "host/window_options.h"
 #include "screen/host.h"
 
@@ -29,8 +30,9 @@ struct SdlDeleter {
 class SdlHost final : public Host {
  public:
   // Opens the window; throws std::runtime_error with the cause when there is no display. Every
-  // failure of SDL from then on goes to `errors`, which outlives the host.
-  SdlHost(const WindowOptions& options, SdlErrors& errors);
+  // failure of SDL from then on goes to `errors`, which outlives the host. The beep starts at
+  // `volume`.
+  SdlHost(const WindowOptions& options, SdlErrors& errors, int volume = kLoudest);
   ~SdlHost() override;
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
@@ -42,11 +44,18 @@ class SdlHost final : public Host {
   void WaitUntil(Micros deadline) override;
   void Beep() override { beeper_.Beep(); }
 
+  // What the player has made of the window and the beep by now: fullscreen as Alt+Enter left
+  // it, the scale of the window as the player last sized it, the volume as F9 left it.
+  Settings Chosen() const;
+
  private:
   bool TakeQueued();
   void Take(const SDL_Event& event);
   void TakeWindowEvent(const SDL_Event& event);
   void ToggleFullscreen();
+  void TurnDown();
+  void TakeResize(Size size);
+  void RestoreTitleIfDue();
   void ReadRefreshPeriod();
 
   void PresentIfDue();
@@ -64,6 +73,10 @@ class SdlHost final : public Host {
   std::unique_ptr<SDL_Window, SdlDeleter> window_;
   Aspect aspect_;
   bool fullscreen_;  // what Alt+Enter asked for last
+  int scale_;        // as the window was opened, or as the player sized it since
+  Size openedSize_;
+  int volume_;
+  std::optional<Micros> titleUntil_;  // the title says the volume until then
   std::unique_ptr<SdlPresenter> presenter_;
 
   Pixels frame_{};
@@ -75,7 +88,7 @@ class SdlHost final : public Host {
   std::deque<HostEvent> events_;
   KeyEvents keys_;
 
-  SdlBeeper beeper_{errors_};
+  SdlBeeper beeper_{errors_, volume_};
 };
 
 }  // namespace flonk

@@ -12,6 +12,7 @@ extern "C" {
 void flonk_install(void* host, char* keyText, char* codeText, void* image);
 void flonk_uninstall();
 void flonk_toggle_fullscreen();
+void flonk_turn_down();
 void flonk_set_layout(int x, int y, int width, int height, int sx, int sy);
 void flonk_paint(const void* rects, int count);
 void flonk_sleep(double millis);
@@ -156,6 +157,7 @@ bool WebHost::TakeKey(bool down, bool repeat, bool ctrl, bool alt, bool altGraph
       keys_.Take(WebKeyReport({action, keyText_, codeText_, ctrl, alt, altGraph}), events_);
   // F12 is left to the browser, whose own key it is.
   if (answer.window == WindowKey::Fullscreen) flonk_toggle_fullscreen();
+  if (answer.window == WindowKey::Volume) flonk_turn_down();
   return answer.taken;
 }
 

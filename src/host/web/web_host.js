@@ -6,7 +6,7 @@ mergeInto(LibraryManager.library, {
   flonk_install: function(host, keyText, codeText, image) {
     var page = Module.flonk = {
       host: host, image: image, keyText: keyText, codeText: codeText, wake: null, timer: 0,
-      audio: null, allowed: false, tones: 0, quiet: 0, width: 0, height: 0,
+      audio: null, allowed: false, tones: 0, quiet: 0, width: 0, height: 0, volume: 5,
       // The program's waits for its clock's next tick, which the page counts as the picture
       // moving; and for the tests and the measurements: beeps asked for, frames painted, the
       // status the program ended with, and the milliseconds the program ran between its sleeps.
@@ -118,6 +118,36 @@ mergeInto(LibraryManager.library, {
       page.audio = new Audio();
       page.audio.suspend();
     }
+    // The beep's loudness, 0 (off) to 5, kept for the page's origin where the browser lets it
+    // (a page opened from the disk may have no storage: then it starts at the loudest). Each
+    // step down halves the tone's amplitude, as in the window; off, the audio context is never
+    // resumed and a phone does not buzz.
+    var kVolumeKey = 'flonk.volume';
+    try {
+      var kept = Number(window.localStorage.getItem(kVolumeKey));
+      if (localStorage.getItem(kVolumeKey) !== null && kept >= 0 && kept <= 5 &&
+          Math.floor(kept) === kept) {
+        page.volume = kept;
+      }
+    } catch (e) {}
+    page.volumeButton = document.getElementById('volume');
+    page.showVolume = function() {
+      if (page.volumeButton) {
+        page.volumeButton.textContent = page.volume == 0 ? 'Ton aus' : 'Ton ' + page.volume + '/5';
+      }
+    };
+    page.turnDown = function() {
+      page.volume = page.volume == 0 ? 5 : page.volume - 1;
+      try {
+        window.localStorage.setItem(kVolumeKey, String(page.volume));
+      } catch (e) {}
+      if (page.volume == 0 && page.audio) {
+        page.allowed = false;
+        page.audio.suspend();
+      }
+      page.showVolume();
+    };
+    page.showVolume();
     page.quietLater = function() {
       clearTimeout(page.quiet);
       page.quiet = setTimeout(function() {
@@ -125,7 +155,7 @@ mergeInto(LibraryManager.library, {
       }, kQuietMillis);
     };
     page.allowSound = function() {
-      if (!page.audio || page.allowed) return;
+      if (!page.audio || page.allowed || page.volume == 0) return;
       page.audio.resume().then(function() {
         page.allowed = true;
       }).catch(function() {});
@@ -198,6 +228,10 @@ mergeInto(LibraryManager.library, {
     Module.flonk.toggleFullscreen();
   },
 
+  flonk_turn_down: function() {
+    Module.flonk.turnDown();
+  },
+
   flonk_uninstall: function() {
     var page = Module.flonk;
     for (var name in page.listeners) window.removeEventListener(name, page.listeners[name]);
@@ -249,6 +283,7 @@ mergeInto(LibraryManager.library, {
   flonk_beep: function() {
     var page = Module.flonk;
     page.beeps++;
+    if (page.volume == 0) return;
     // Phones are often muted: where the device can, it buzzes as long as the tone lasts.
     if (navigator.vibrate) navigator.vibrate(100);
     var audio = page.audio;
@@ -259,7 +294,7 @@ mergeInto(LibraryManager.library, {
     var level = audio.createGain();
     tone.type = 'square';
     tone.frequency.value = 800;
-    level.gain.value = 0.1;
+    level.gain.value = 0.1 * Math.pow(2, page.volume - 5);
     tone.connect(level);
     level.connect(audio.destination);
     tone.onended = function() {

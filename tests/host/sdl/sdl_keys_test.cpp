@@ -37,6 +37,7 @@ constexpr SdlPlace kPlaces[] = {
     {Place::Delete, SDL_SCANCODE_DELETE, SDLK_DELETE},
     {Place::F1, SDL_SCANCODE_F1, SDLK_F1},
     {Place::F5, SDL_SCANCODE_F5, SDLK_F5},
+    {Place::F9, SDL_SCANCODE_F9, SDLK_F9},
     {Place::F10, SDL_SCANCODE_F10, SDLK_F10},
     {Place::F11, SDL_SCANCODE_F11, SDLK_F11},
     {Place::F12, SDL_SCANCODE_F12, SDLK_F12},

@@ -25,6 +25,7 @@ add_dependencies(flonk_web_zip flonk_web_files)
 set(single ${CMAKE_BINARY_DIR}/single)
 add_executable(flonk_single ${PROJECT_SOURCE_DIR}/src/app/web_main.cpp)
 target_link_libraries(flonk_single PRIVATE flonk_app flonk_host_web)
+target_compile_definitions(flonk_single PRIVATE FLONK_VERSION="${PROJECT_VERSION}")
 target_link_options(flonk_single PRIVATE ${FLONK_WEB_LINK_OPTIONS} -sSINGLE_FILE)
 set_target_properties(flonk_single PROPERTIES OUTPUT_NAME flonk RUNTIME_OUTPUT_DIRECTORY ${single})
 

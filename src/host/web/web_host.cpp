@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <exception>
 
 #include "host/web/web_keys.h"
 
@@ -20,6 +22,9 @@ void flonk_beep();
 void flonk_ticked();
 double flonk_time_of_day_millis();
 void flonk_show_ended(int status);
+void flonk_download(const char* bytes, int size);
+void flonk_show_playing();
+void flonk_show_replay_ended(const char* wentOff);
 }
 
 extern "C" {
@@ -35,6 +40,18 @@ EMSCRIPTEN_KEEPALIVE bool flonk_web_still_held(flonk::WebHost* host, double mill
 
 EMSCRIPTEN_KEEPALIVE void flonk_web_layout(flonk::WebHost* host, int width, int height) {
   host->Layout(width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE void flonk_web_save(flonk::WebHost* host) {
+  host->Save();
+}
+
+EMSCRIPTEN_KEEPALIVE char* flonk_web_replay_buffer(flonk::WebHost* host, int size) {
+  return host->ReplayBuffer(size);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* flonk_web_open(flonk::WebHost* host) {
+  return host->Open();
 }
 
 }  // extern "C"
@@ -167,8 +184,39 @@ void WebHost::Layout(int width, int height) {
   flonk_set_layout(r.x, r.y, r.width, r.height, plan.scaleX, plan.scaleY);
 }
 
+// Called by the page while the program sleeps: what goes wrong ends here, in the console.
+void WebHost::Save() {
+  if (!onSave) return;
+  try {
+    const std::string bytes = onSave();
+    flonk_download(bytes.data(), static_cast<int>(bytes.size()));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "flonk: cannot save the run: %s\n", error.what());
+  }
+}
+
+char* WebHost::ReplayBuffer(int size) {
+  opened_.assign(static_cast<std::size_t>(std::max(size, 0)), '\0');
+  return opened_.data();
+}
+
+const char* WebHost::Open() {
+  refused_ = onOpen ? onOpen(opened_) : "the page plays no replays";
+  opened_.clear();
+  opened_.shrink_to_fit();
+  return refused_.c_str();
+}
+
 }  // namespace flonk
 
 void flonk::ShowProgramEnded(int status) {
   flonk_show_ended(status);
+}
+
+void flonk::ShowReplayPlaying() {
+  flonk_show_playing();
+}
+
+void flonk::ShowReplayEnded(const std::string& wentOff) {
+  flonk_show_replay_ended(wentOff.c_str());
 }

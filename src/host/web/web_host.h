@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "host/changed_tiles.h"
 #include "host/display_plan.h"
@@ -46,6 +48,21 @@ class WebHost final : public Host {
   bool StillHeld(double millis);
   // The page is `width` x `height` device pixels now.
   void Layout(int width, int height);
+  // The page's replay controls. Save: the page downloads what onSave gives. Open: the page
+  // writes a file of `size` bytes to ReplayBuffer(size), then gives what onOpen says of it:
+  // empty when it plays, else why not.
+  void Save();
+  char* ReplayBuffer(int size);
+  const char* Open();
+
+  // Set by the program: the run so far as a replay file's bytes; a replay file opened, and
+  // whether it plays (empty) or why it does not.
+  std::function<std::string()> onSave;
+  std::function<std::string(std::string_view)> onOpen;
+  // The run going on ends as by a close of the window.
+  void EndRun() { events_.push_back({HostEvent::Kind::Quit}); }
+  // Keys and touches so far go nowhere.
+  void DropEvents() { events_.clear(); }
 
  private:
   // Brings image_ up to the last frame shown where it changed and has the page draw those
@@ -71,9 +88,15 @@ class WebHost final : public Host {
   std::string heldKey_;
   std::string heldCode_;
   Micros heldUntil_{0};  // the latest moment the page knows the held key to be down
+  std::string opened_;   // the replay file the page opened
+  std::string refused_;  // why it does not play
 };
 
 // The page says that the program has ended and offers to start it again.
 void ShowProgramEnded(int status);
+// The page says that a replay plays, and then how it ended: `wentOff` says where the playback
+// went another way than the run, empty when it did not.
+void ShowReplayPlaying();
+void ShowReplayEnded(const std::string& wentOff);
 
 }  // namespace flonk

@@ -196,6 +196,37 @@ mergeInto(LibraryManager.library, {
     page.stillHeld = function(time) {
       if (_flonk_web_still_held(host, time)) page.wakeUp();
     };
+    // The run so far as a download, flonk-YYYYMMDD-HHMMSS.flonkrun by the local time; the tests
+    // find its bytes in page.saved.
+    page.save = function() {
+      _flonk_web_save(host);
+    };
+    page.download = function(bytes) {
+      page.saved = bytes;
+      var now = new Date();
+      var two = function(n) { return (n < 10 ? '0' : '') + n; };
+      var name = 'flonk-' + now.getFullYear() + two(now.getMonth() + 1) + two(now.getDate()) +
+                 '-' + two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds()) +
+                 '.flonkrun';
+      var url = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+      var link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function() { URL.revokeObjectURL(url); }, 60000);
+    };
+    // A replay file's bytes (an ArrayBuffer or a typed array) played in place of what goes on:
+    // gives why not, or '' when it plays.
+    page.openReplay = function(bytes) {
+      var data = new Uint8Array(bytes);
+      var at = _flonk_web_replay_buffer(host, data.length);
+      HEAPU8.set(data, at);
+      var why = UTF8ToString(_flonk_web_open(host));
+      page.wakeUp();
+      return why;
+    };
     page.listeners = {
       keydown: function(e) {
         if (page.keyEvent(true, e.key, e.code, e.ctrlKey, e.altKey,
@@ -309,6 +340,31 @@ mergeInto(LibraryManager.library, {
     var now = new Date();
     return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
            now.getMilliseconds();
+  },
+
+  flonk_download: function(bytes, size) {
+    Module.flonk.download(HEAPU8.slice(bytes, bytes + size));
+  },
+
+  flonk_show_playing: function() {
+    var page = Module.flonk;
+    page.ended = null;
+    page.wentOff = null;
+    var notice = document.getElementById('ended');
+    if (notice) notice.hidden = true;
+    var note = document.getElementById('replay-note');
+    if (note) note.textContent = '';
+  },
+
+  // What the page says of a replay played to its end: nothing when it went as recorded.
+  flonk_show_replay_ended: function(wentOff) {
+    var text = UTF8ToString(wentOff);
+    Module.flonk.wentOff = text;
+    var note = document.getElementById('replay-note');
+    if (note) {
+      note.textContent = text ? 'Die Aufzeichnung lief anders als aufgenommen: ' + text
+                              : 'Die Aufzeichnung ist zu Ende.';
+    }
   },
 
   flonk_show_ended: function(status) {

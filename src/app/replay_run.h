@@ -20,6 +20,11 @@ struct Playback {
 // recorded pace, the frames shown there.
 Playback PlayReplay(const ReplayFile& file, Host* window = nullptr);
 
+// The run so far of a program still running, gone on as if its window were closed at the
+// program's next look for an event, to its end: a whole run that verifies, with the result such
+// a close gives. A run already ended comes back as it was.
+ReplayFile EndedByClose(const ReplayFile& soFar);
+
 // The result, a line for each won game and one for the end.
 std::string ResultLines(const ReplayResult& result);
 

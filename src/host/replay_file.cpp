@@ -1,6 +1,6 @@
 #include "host/replay_file.h"
 
-#include <bit>
+#include <cstring>
 #include <limits>
 
 namespace flonk {
@@ -13,6 +13,20 @@ constexpr std::int64_t kMicrosPerDay = 86'400'000'000;
 // The items' kinds as the file writes them, in the two low bits of each item's first number.
 enum : std::uint8_t { kTime = 0, kKey = 1, kOtherEvent = 2, kCheck = 3 };
 enum : std::uint8_t { kKeyDown = 0, kQuit = 1 };
+
+// A float's IEEE bits and back; the page's compiler has no std::bit_cast yet.
+std::uint32_t Bits(float value) {
+  std::uint32_t bits = 0;
+  static_assert(sizeof bits == sizeof value);
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+float Float(std::uint32_t bits) {
+  float value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 void PutVarint(std::string& out, std::uint64_t value) {
   while (value >= 0x80) {
@@ -113,8 +127,8 @@ std::string WriteReplay(const ReplayFile& file) {
   PutVarint(out, ZigZag(file.result.status));
   PutVarint(out, file.result.won.size());
   for (const WonGame& game : file.result.won) {
-    PutU32(out, std::bit_cast<std::uint32_t>(game.slowness));
-    PutU32(out, std::bit_cast<std::uint32_t>(game.seconds));
+    PutU32(out, Bits(game.slowness));
+    PutU32(out, Bits(game.seconds));
   }
   PutVarint(out, file.calls);
   PutVarint(out, file.items.size());
@@ -182,8 +196,8 @@ ReplayRead ReadReplay(std::string_view bytes) {
   if (!in.Failed() && games > in.Left() / 8) in.Fail("it counts more games than it holds");
   for (std::uint64_t i = 0; i < games && !in.Failed(); ++i) {
     WonGame game;
-    game.slowness = std::bit_cast<float>(in.U32("a won game"));
-    game.seconds = std::bit_cast<float>(in.U32("a won game"));
+    game.slowness = Float(in.U32("a won game"));
+    game.seconds = Float(in.U32("a won game"));
     file.result.won.push_back(game);
   }
   file.calls = in.Varint("the header");

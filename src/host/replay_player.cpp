@@ -23,7 +23,11 @@ void ReplayPlayer::Diverge(const std::string& what) const {
 }
 
 const ReplayItem* ReplayPlayer::NextCall(ReplayItem::Kind expected) {
-  if (calls_ == file_.calls) Diverge("the program went on past the run's end");
+  if (calls_ >= file_.calls) {
+    if (!closeAtEnd_) Diverge("the program went on past the run's end");
+    ++calls_;
+    return nullptr;
+  }
   const std::uint64_t call = calls_++;
   if (next_ == file_.items.size() || file_.items[next_].call != call) return nullptr;
   const ReplayItem& item = file_.items[next_++];
@@ -44,7 +48,9 @@ std::optional<HostEvent> ReplayPlayer::PollEvent() {
   TakeWindowEvents();
   // The end the user asked for comes before the rest of the run.
   if (quit_) return HostEvent{HostEvent::Kind::Quit};
+  const bool closed = closeAtEnd_ && calls_ >= file_.calls;
   const ReplayItem* item = NextCall(ReplayItem::Kind::Event);
+  if (closed) return HostEvent{HostEvent::Kind::Quit};
   if (item == nullptr) return std::nullopt;
   return item->event;
 }

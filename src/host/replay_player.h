@@ -22,6 +22,10 @@ class ReplayPlayer final : public Host {
  public:
   explicit ReplayPlayer(const ReplayFile& file, Host* window = nullptr);
 
+  // Past the file's last call, the run goes on as if its window were closed then: the clock as
+  // playback computes it, and a Quit at the next look for an event. A run saved before its end
+  // is played to an end so.
+  void CloseAtEnd() { closeAtEnd_ = true; }
   // Every call of the run was made and answered.
   bool Complete() const;
   // The window was closed, or the process asked to stop, before the run's end.
@@ -52,6 +56,7 @@ class ReplayPlayer final : public Host {
   std::uint64_t calls_ = 0;
   std::size_t next_ = 0;  // the next item of the file
   bool quit_ = false;
+  bool closeAtEnd_ = false;
 };
 
 }  // namespace flonk

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -159,6 +160,44 @@ TEST(ReplayRun, ARunCutShortEndsBeforeTheFileDoes) {
   const Playback other = PlayReplay(recorded.file);
   ASSERT_TRUE(other.wentOff);
   EXPECT_NE(other.wentOff->find("another result"), std::string::npos);
+}
+
+// The run saved while it goes on, at its start, in a game and once it has ended: the moments so
+// far kept, and a close at the next look for an event ending it with the close's status.
+TEST(ReplayRun, ARunSavedBeforeItsEndVerifiesAsClosedThen) {
+  const Recorded recorded = Record(Micros{0}, ReplayRecorder::kWindowTolerance);
+  const ReplayFile& whole = recorded.file;
+  struct Cut {
+    const char* what;
+    std::size_t items;  // the moments kept, up to the call of the one after them
+  };
+  for (const Cut& cut : {Cut{"at the start", 0}, Cut{"midway", whole.items.size() / 2},
+                         Cut{"at the last moment", whole.items.size() - 1}}) {
+    SCOPED_TRACE(cut.what);
+    ReplayFile soFar = whole;
+    soFar.calls = whole.items[cut.items].call;
+    soFar.items.resize(cut.items);
+    soFar.result = {};
+    const ReplayFile closed = EndedByClose(soFar);
+    ASSERT_GE(closed.items.size(), cut.items + 1);
+    for (std::size_t i = 0; i < cut.items; ++i) {
+      const ReplayItem& a = closed.items[i];
+      const ReplayItem& b = soFar.items[i];
+      EXPECT_TRUE(a.call == b.call && a.kind == b.kind && a.value == b.value &&
+                  a.event.kind == b.event.kind && a.event.key == b.event.key)
+          << "moment " << i;
+    }
+    EXPECT_GE(closed.items[cut.items].call, soFar.calls);
+    EXPECT_TRUE(std::any_of(
+        closed.items.begin() + cut.items, closed.items.end(), [](const ReplayItem& item) {
+          return item.kind == ReplayItem::Kind::Event && item.event.kind == HostEvent::Kind::Quit;
+        }));
+    EXPECT_EQ(closed.result.status, 0);
+    const Playback verified = PlayReplay(ReadReplay(WriteReplay(closed)).file.value());
+    EXPECT_FALSE(verified.wentOff) << *verified.wentOff;
+    EXPECT_EQ(verified.result, closed.result);
+  }
+  EXPECT_EQ(WriteReplay(EndedByClose(whole)), WriteReplay(whole));
 }
 
 TEST(ReplayRun, ResultLinesNameEachWonGameAndTheEnd) {

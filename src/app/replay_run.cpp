@@ -4,16 +4,22 @@
 
 #include "app/program.h"
 #include "host/replay_player.h"
+#include "host/saved_file.h"
 #include "screen/facility.h"
+#include "screen/number_text.h"
 
 namespace flonk {
 
 namespace {
 
+// As the game prints it, the same on every build (the browser's library has no float
+// to_chars), without the sign's blank and with a 0 before a lone point.
 std::string Number(float value) {
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return ec == std::errc{} ? std::string(text, end) : "?";
+  std::string text = NumberText(value);
+  if (text.starts_with(' ')) text.erase(0, 1);
+  const std::size_t point = text.starts_with('-') ? 1 : 0;
+  if (text.size() > point && text[point] == '.') text.insert(point, "0");
+  return text;
 }
 
 std::string AtTick(std::int64_t tick, const std::string& what) {
@@ -30,8 +36,10 @@ Playback PlayReplay(const ReplayFile& file, Host* window) {
     playback.result = RunProgram(screen);
   } catch (const ReplayDiverged& diverged) {
     playback.wentOff = AtTick(diverged.tick, diverged.what());
-    return playback;
   }
+  playback.frames = player.Frames();
+  playback.framesDigest = player.FramesDigest();
+  if (playback.wentOff) return playback;
   playback.interrupted = player.Interrupted();
   if (playback.interrupted) return playback;
   if (!player.Complete()) {
@@ -49,6 +57,37 @@ std::string ResultLines(const ReplayResult& result) {
         "won at slowness " + Number(game.slowness) + " in " + Number(game.seconds) + " seconds\n";
   }
   return lines + "ended with status " + std::to_string(result.status) + "\n";
+}
+
+std::string FramesLine(const Playback& playback) {
+  char digest[17];
+  const auto [end, ec] = std::to_chars(digest, digest + 16, playback.framesDigest, 16);
+  const std::string hex(digest, end);
+  return "played " + std::to_string(playback.frames) + " frames, digest " +
+         std::string(16 - hex.size(), '0') + hex + "\n";
+}
+
+ReplayRead LoadReplay(const std::string& file) {
+  ReadFile read = ReadWholeFile(file, kReplayMostBytes);
+  if (!read.bytes) return {std::nullopt, "cannot play " + file + ": " + read.why};
+  ReplayRead replay = ReadReplay(*read.bytes);
+  if (!replay.file) replay.why = "cannot play " + file + ": " + replay.why;
+  return replay;
+}
+
+Verdict VerifyReplay(const std::string& file) {
+  const ReplayRead replay = LoadReplay(file);
+  if (!replay.file) return {kBadReplay, {}, replay.why};
+  const Playback playback = PlayReplay(*replay.file);
+  Verdict verdict;
+  verdict.answer = ResultLines(playback.result) + FramesLine(playback);
+  if (playback.wentOff) {
+    verdict.status = 1;
+    verdict.answer += *playback.wentOff + "\n";
+  } else {
+    verdict.answer += "as recorded\n";
+  }
+  return verdict;
 }
 
 }  // namespace flonk

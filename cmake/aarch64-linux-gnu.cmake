@@ -1,6 +1,6 @@
 # Cross-building for 64-bit ARM Linux with Debian's cross compiler (crossbuild-essential-arm64)
 # and the arm64 builds of the libraries (libsdl2-dev:arm64 and the others, by multiarch).
-# Used by the arm64 and arm64-test presets: cmake --preset arm64
+# Used by the arm64, arm64-test and linux-arm64 presets: cmake --preset arm64
 # What it builds runs here under qemu-user, which the arm64-test preset makes the emulator
 # (qemu-aarch64-static), with the loader and libc of multiarch, not with
 # `-L /usr/aarch64-linux-gnu` (docs/building.md says why).

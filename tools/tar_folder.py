@@ -16,7 +16,7 @@ import stat
 import sys
 import tarfile
 
-from zip_folder import entries
+from zip_folder import entries, packed_time
 
 
 def main():
@@ -24,8 +24,7 @@ def main():
         sys.exit('usage: tar_folder.py FOLDER OUT.tar.gz')
     folder, out = sys.argv[1:]
     listed = entries(folder)
-    epoch = os.environ.get('SOURCE_DATE_EPOCH')
-    when = int(epoch) if epoch else max(int(os.stat(path).st_mtime) for _, path in listed)
+    when = packed_time(listed)
     packed = io.BytesIO()
     with tarfile.open(fileobj=packed, mode='w', format=tarfile.USTAR_FORMAT) as archive:
         for name, path in listed:

@@ -25,13 +25,18 @@ def entries(folder):
     return sorted(found)
 
 
+def packed_time(listed):
+    """The time every entry is given: SOURCE_DATE_EPOCH, else the newest file's."""
+    epoch = os.environ.get('SOURCE_DATE_EPOCH')
+    return int(epoch) if epoch else max(int(os.stat(path).st_mtime) for _, path in listed)
+
+
 def main():
     if len(sys.argv) != 3:
         sys.exit('usage: zip_folder.py FOLDER OUT.zip')
     folder, out = sys.argv[1:]
     listed = entries(folder)
-    epoch = os.environ.get('SOURCE_DATE_EPOCH')
-    when = int(epoch) if epoch else max(int(os.stat(path).st_mtime) for _, path in listed)
+    when = packed_time(listed)
     # The earliest time a zip entry can say.
     stamp = time.gmtime(max(when, 315532800))[:6]
     with zipfile.ZipFile(out + '.part', 'w') as archive:

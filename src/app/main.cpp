@@ -24,10 +24,6 @@
 
 namespace {
 
-// A replay that cannot be read or does not hold a run ends the program with this, apart from
-// a verified mismatch's 1.
-constexpr int kBadReplay = 2;
-
 std::filesystem::path RecordTo(const flonk::ParsedOptions& parsed) {
   if (!parsed.record.empty()) return parsed.record;
   if (parsed.noRecord) return {};
@@ -90,33 +86,22 @@ int RunInWindow(WindowSettings& settings, const std::filesystem::path& record) {
 }
 
 // The replay in `file`, or nothing, told why.
-std::optional<flonk::ReplayFile> LoadReplay(const std::string& file) {
-  const flonk::ReadFile read = flonk::ReadWholeFile(file);
-  if (!read.bytes) {
-    flonk::TellUser("cannot play " + file + ": " + read.why);
-    return std::nullopt;
-  }
-  flonk::ReplayRead replay = flonk::ReadReplay(*read.bytes);
-  if (!replay.file) flonk::TellUser("cannot play " + file + ": " + replay.why);
+std::optional<flonk::ReplayFile> LoadOrTell(const std::string& file) {
+  flonk::ReplayRead replay = flonk::LoadReplay(file);
+  if (!replay.file) flonk::TellUser(replay.why);
   return std::move(replay.file);
 }
 
 int Verify(const std::string& file) {
-  const auto replay = LoadReplay(file);
-  if (!replay) return kBadReplay;
-  const flonk::Playback playback = flonk::PlayReplay(*replay);
-  std::string lines = flonk::ResultLines(playback.result);
-  if (playback.wentOff) {
-    flonk::AnswerUser(lines + *playback.wentOff + "\n");
-    return 1;
-  }
-  flonk::AnswerUser(lines + "as recorded\n");
-  return 0;
+  const flonk::Verdict verdict = flonk::VerifyReplay(file);
+  if (!verdict.complaint.empty()) flonk::TellUser(verdict.complaint);
+  if (!verdict.answer.empty()) flonk::AnswerUser(verdict.answer);
+  return verdict.status;
 }
 
 int Play(WindowSettings& settings, const std::string& file) {
-  const auto replay = LoadReplay(file);
-  if (!replay) return kBadReplay;
+  const auto replay = LoadOrTell(file);
+  if (!replay) return flonk::kBadReplay;
   flonk::Playback playback;
   {
     flonk::SdlErrors errors;

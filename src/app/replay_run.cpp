@@ -1,30 +1,25 @@
 #include "app/replay_run.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 #include "app/program.h"
 #include "host/replay_player.h"
 #include "host/replay_recorder.h"
+#include "host/saved_file.h"
 #include "screen/facility.h"
+#include "screen/number_text.h"
 
 namespace flonk {
 
 namespace {
 
-// The shortest text that reads back as the same float, alike on every target (the page's
-// library has no std::to_chars for floats).
+// As the game prints it, the same on every build (the browser's library has no float
+// to_chars), without the sign's blank and with a 0 before a lone point.
 std::string Number(float value) {
-  char text[32];
-  // %g would write a whole number of more digits than it is given with an exponent.
-  if (value > -1e7F && value < 1e7F && value == static_cast<float>(static_cast<long>(value))) {
-    std::snprintf(text, sizeof text, "%ld", static_cast<long>(value));
-    return text;
-  }
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) break;
-  }
+  std::string text = NumberText(value);
+  if (text.starts_with(' ')) text.erase(0, 1);
+  const std::size_t point = text.starts_with('-') ? 1 : 0;
+  if (text.size() > point && text[point] == '.') text.insert(point, "0");
   return text;
 }
 
@@ -42,8 +37,10 @@ Playback PlayReplay(const ReplayFile& file, Host* window) {
     playback.result = RunProgram(screen);
   } catch (const ReplayDiverged& diverged) {
     playback.wentOff = AtTick(diverged.tick, diverged.what());
-    return playback;
   }
+  playback.frames = player.Frames();
+  playback.framesDigest = player.FramesDigest();
+  if (playback.wentOff) return playback;
   playback.interrupted = player.Interrupted();
   if (playback.interrupted) return playback;
   if (!player.Complete()) {
@@ -72,6 +69,37 @@ std::string ResultLines(const ReplayResult& result) {
         "won at slowness " + Number(game.slowness) + " in " + Number(game.seconds) + " seconds\n";
   }
   return lines + "ended with status " + std::to_string(result.status) + "\n";
+}
+
+std::string FramesLine(const Playback& playback) {
+  char digest[17];
+  const auto [end, ec] = std::to_chars(digest, digest + 16, playback.framesDigest, 16);
+  const std::string hex(digest, end);
+  return "played " + std::to_string(playback.frames) + " frames, digest " +
+         std::string(16 - hex.size(), '0') + hex + "\n";
+}
+
+ReplayRead LoadReplay(const std::string& file) {
+  ReadFile read = ReadWholeFile(file, kReplayMostBytes);
+  if (!read.bytes) return {std::nullopt, "cannot play " + file + ": " + read.why};
+  ReplayRead replay = ReadReplay(*read.bytes);
+  if (!replay.file) replay.why = "cannot play " + file + ": " + replay.why;
+  return replay;
+}
+
+Verdict VerifyReplay(const std::string& file) {
+  const ReplayRead replay = LoadReplay(file);
+  if (!replay.file) return {kBadReplay, {}, replay.why};
+  const Playback playback = PlayReplay(*replay.file);
+  Verdict verdict;
+  verdict.answer = ResultLines(playback.result) + FramesLine(playback);
+  if (playback.wentOff) {
+    verdict.status = 1;
+    verdict.answer += *playback.wentOff + "\n";
+  } else {
+    verdict.answer += "as recorded\n";
+  }
+  return verdict;
 }
 
 }  // namespace flonk

@@ -14,6 +14,8 @@ struct Playback {
   // Where and how the playback first went another way than the run, if it did.
   std::optional<std::string> wentOff;
   bool interrupted = false;  // the window was closed before the run's end
+  std::uint64_t frames = 0;  // the frames shown, up to the end or the first that went another way
+  std::uint64_t framesDigest = 0;
 };
 
 // Without a window: on the file's own clock, as fast as the processor goes. With one: at the
@@ -27,5 +29,26 @@ ReplayFile EndedByClose(const ReplayFile& soFar);
 
 // The result, a line for each won game and one for the end.
 std::string ResultLines(const ReplayResult& result);
+
+// A replay that cannot be read or does not hold a run ends the program with this, apart from a
+// verified mismatch's 1.
+inline constexpr int kBadReplay = 2;
+
+// The replay in `file`, or in `why` the one line that says why it cannot be played.
+ReplayRead LoadReplay(const std::string& file);
+
+// What `--verify` does, the same on every build: the replay in `file` played without a window.
+// `answer` is the result, the frames and whether it is the run's; `complaint` the one line that
+// says why the file was refused.
+struct Verdict {
+  int status = 0;
+  std::string answer;
+  std::string complaint;
+};
+Verdict VerifyReplay(const std::string& file);
+
+// One line: how many frames the playback showed and their digest, which is the same on every
+// build that plays the file the same.
+std::string FramesLine(const Playback& playback);
 
 }  // namespace flonk

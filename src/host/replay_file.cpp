@@ -1,5 +1,6 @@
 #include "host/replay_file.h"
 
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -13,20 +14,6 @@ constexpr std::int64_t kMicrosPerDay = 86'400'000'000;
 // The items' kinds as the file writes them, in the two low bits of each item's first number.
 enum : std::uint8_t { kTime = 0, kKey = 1, kOtherEvent = 2, kCheck = 3 };
 enum : std::uint8_t { kKeyDown = 0, kQuit = 1 };
-
-// A float's IEEE bits and back; the page's compiler has no std::bit_cast yet.
-std::uint32_t Bits(float value) {
-  std::uint32_t bits = 0;
-  static_assert(sizeof bits == sizeof value);
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
-}
-
-float Float(std::uint32_t bits) {
-  float value = 0;
-  std::memcpy(&value, &bits, sizeof value);
-  return value;
-}
 
 void PutVarint(std::string& out, std::uint64_t value) {
   while (value >= 0x80) {
@@ -46,6 +33,19 @@ std::uint64_t ZigZag(std::int64_t value) {
 
 std::int64_t UnZigZag(std::uint64_t value) {
   return static_cast<std::int64_t>(value >> 1) ^ -static_cast<std::int64_t>(value & 1);
+}
+
+// A float's IEEE bits and back; by memcpy, as the browser build's library has no std::bit_cast.
+std::uint32_t FloatBits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+float BitsFloat(std::uint32_t bits) {
+  float value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
 }
 
 // Reads the file front to back; the first failure stops it and keeps the reason.
@@ -116,6 +116,26 @@ std::uint32_t FrameDigest(const Pixels& frame) {
   return digest;
 }
 
+std::uint64_t FoldFrame(std::uint64_t digest, const Pixels& frame) {
+  // Eight colour numbers at a time, as the processor holds them: every build runs on a
+  // little-endian one. Four lanes apart keep the multiplications from waiting on each other;
+  // each step is a bijection of a lane, so a single frame that differs always shows.
+  constexpr std::uint64_t kPrime = 1099511628211U;
+  constexpr std::size_t kLanes = 4;
+  std::array<std::uint64_t, sizeof(Pixels) / 8> words;
+  static_assert(words.size() % kLanes == 0);
+  std::memcpy(words.data(), frame.data(), sizeof(Pixels));
+  std::array<std::uint64_t, kLanes> lanes = {kNoFrames, kNoFrames + 1, kNoFrames + 2,
+                                             kNoFrames + 3};
+  for (std::size_t i = 0; i < words.size(); i += kLanes) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      lanes[lane] = (lanes[lane] ^ words[i + lane]) * kPrime;
+    }
+  }
+  for (const std::uint64_t lane : lanes) digest = (digest ^ lane) * kPrime;
+  return digest;
+}
+
 std::string WriteReplay(const ReplayFile& file) {
   std::string out(kMagic);
   PutVarint(out, kReplayVersion);
@@ -127,8 +147,8 @@ std::string WriteReplay(const ReplayFile& file) {
   PutVarint(out, ZigZag(file.result.status));
   PutVarint(out, file.result.won.size());
   for (const WonGame& game : file.result.won) {
-    PutU32(out, Bits(game.slowness));
-    PutU32(out, Bits(game.seconds));
+    PutU32(out, FloatBits(game.slowness));
+    PutU32(out, FloatBits(game.seconds));
   }
   PutVarint(out, file.calls);
   PutVarint(out, file.items.size());
@@ -181,7 +201,7 @@ ReplayRead ReadReplay(std::string_view bytes) {
   ReplayFile file;
   const std::uint64_t versionSize = in.Varint("the header");
   if (!in.Failed() && versionSize > kMaxVersionText) in.Fail("its game version is too long");
-  file.gameVersion = in.Bytes(versionSize, "the header");
+  file.gameVersion = in.Bytes(static_cast<std::size_t>(versionSize), "the header");
   file.recordedAt = UnZigZag(in.Varint("the header"));
   const std::uint64_t start = in.Varint("the header");
   if (!in.Failed() && start >= kMicrosPerDay) in.Fail("its time of day is past midnight");
@@ -196,15 +216,15 @@ ReplayRead ReadReplay(std::string_view bytes) {
   if (!in.Failed() && games > in.Left() / 8) in.Fail("it counts more games than it holds");
   for (std::uint64_t i = 0; i < games && !in.Failed(); ++i) {
     WonGame game;
-    game.slowness = Float(in.U32("a won game"));
-    game.seconds = Float(in.U32("a won game"));
+    game.slowness = BitsFloat(in.U32("a won game"));
+    game.seconds = BitsFloat(in.U32("a won game"));
     file.result.won.push_back(game);
   }
   file.calls = in.Varint("the header");
   const std::uint64_t count = in.Varint("the header");
   // Every item takes two bytes at least, which bounds the memory by the file's size.
   if (!in.Failed() && count > in.Left() / 2) in.Fail("it counts more moments than it holds");
-  if (!in.Failed()) file.items.reserve(count);
+  if (!in.Failed()) file.items.reserve(static_cast<std::size_t>(count));
   std::uint64_t next = 0;
   for (std::uint64_t i = 0; i < count && !in.Failed(); ++i) {
     const std::uint64_t head = in.Varint("a moment");

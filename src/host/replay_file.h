@@ -14,6 +14,10 @@ namespace flonk {
 
 inline constexpr std::string_view kReplayExtension = "flonkrun";
 inline constexpr std::uint32_t kReplayVersion = 1;
+// A larger file is refused unread. The window records a ten-minute run in under 100 KB and the
+// largest run of tests/replays/ takes a few KB, so this holds days of play, while a file of
+// gigabytes is never taken into memory.
+inline constexpr std::uintmax_t kReplayMostBytes = 16 * 1024 * 1024;
 
 struct WonGame {
   float slowness = 0;
@@ -55,6 +59,11 @@ struct ReplayFile {
 
 // A digest of a frame, cheap and the same on every processor.
 std::uint32_t FrameDigest(const Pixels& frame);
+
+// The digest of the frames of a run: each frame shown folded into the digest of those before
+// it, starting from kNoFrames. Cheaper than FrameDigest, for every frame of a playback.
+inline constexpr std::uint64_t kNoFrames = 14695981039346656037U;
+std::uint64_t FoldFrame(std::uint64_t digest, const Pixels& frame);
 
 std::string WriteReplay(const ReplayFile& file);
 

@@ -56,6 +56,8 @@ std::optional<HostEvent> ReplayPlayer::PollEvent() {
 }
 
 void ReplayPlayer::Show(const Pixels& frame) {
+  ++frames_;
+  framesDigest_ = FoldFrame(framesDigest_, frame);
   const ReplayItem* item = NextCall(ReplayItem::Kind::Check);
   if (item != nullptr && item->value != FrameDigest(frame)) {
     Diverge("the frame shown differs from the run's");

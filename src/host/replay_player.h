@@ -31,6 +31,10 @@ class ReplayPlayer final : public Host {
   // The window was closed, or the process asked to stop, before the run's end.
   bool Interrupted() const { return quit_; }
   std::int64_t Tick() const;
+  // The frames shown so far, and a digest of all of them in order: two playbacks that show the
+  // same frames, on any build, give the same.
+  std::uint64_t Frames() const { return frames_; }
+  std::uint64_t FramesDigest() const { return framesDigest_; }
   [[noreturn]] void Diverge(const std::string& what) const;
 
   Micros StartTimeOfDay() override { return file_.startTimeOfDay; }
@@ -57,6 +61,8 @@ class ReplayPlayer final : public Host {
   std::size_t next_ = 0;  // the next item of the file
   bool quit_ = false;
   bool closeAtEnd_ = false;
+  std::uint64_t frames_ = 0;
+  std::uint64_t framesDigest_ = kNoFrames;
 };
 
 }  // namespace flonk

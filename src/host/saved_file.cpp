@@ -1,9 +1,10 @@
 #include "host/saved_file.h"
 
+#include <array>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace flonk {
 
@@ -20,6 +21,13 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& file) {
 
 std::string Reason(const std::error_code& error) {
   return error.message();
+}
+
+std::string SizeText(std::uintmax_t bytes) {
+  constexpr std::uintmax_t kMegabyte = 1024 * 1024;
+  if (bytes >= kMegabyte && bytes % kMegabyte == 0)
+    return std::to_string(bytes / kMegabyte) + " MB";
+  return std::to_string(bytes) + " bytes";
 }
 
 }  // namespace
@@ -53,16 +61,32 @@ std::optional<std::string> SaveFileWhole(const std::filesystem::path& file,
   return std::nullopt;
 }
 
-ReadFile ReadWholeFile(const std::filesystem::path& file) {
+ReadFile ReadWholeFile(const std::filesystem::path& file, std::uintmax_t mostBytes) {
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
+  // A folder on the way that may not be entered hides whether the file is there.
+  if (status.type() == std::filesystem::file_type::none) return {std::nullopt, "cannot be read"};
   if (!std::filesystem::exists(status)) return {std::nullopt, "not there"};
   if (std::filesystem::is_directory(status)) return {std::nullopt, "a folder"};
+  const std::string tooLarge = "larger than " + SizeText(mostBytes);
+  // The size a regular file claims refuses a huge one before any of it is read; the reading
+  // itself stops at the bound too, for what claims no size (a pipe, a device) or grows.
+  if (std::filesystem::is_regular_file(status)) {
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error && size > mostBytes) return {std::nullopt, tooLarge};
+  }
   std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) return {std::nullopt, "cannot be read"};
-  return {text.str(), {}};
+  if (!in) return {std::nullopt, "cannot be read"};
+  std::string bytes;
+  std::array<char, 64 * 1024> chunk{};
+  while (in) {
+    in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got > mostBytes - bytes.size()) return {std::nullopt, tooLarge};
+    bytes.append(chunk.data(), got);
+  }
+  if (in.bad()) return {std::nullopt, "cannot be read"};
+  return {std::move(bytes), {}};
 }
 
 }  // namespace flonk

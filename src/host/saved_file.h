@@ -4,6 +4,7 @@
 // through the writing, or a full disk, never leaves half a file under the name. Nothing here
 // stops the game: a file that cannot be written or read is one line of text for the caller to
 // tell the user.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,11 +17,13 @@ namespace flonk {
 std::optional<std::string> SaveFileWhole(const std::filesystem::path& file, std::string_view bytes);
 
 // The contents of `file`, or why it could not be read (in `why`, which says so in a few words:
-// "not there", "a folder", "cannot be read").
+// "not there", "a folder", "cannot be read", "larger than 16 MB"). A file larger than
+// `mostBytes` is refused before it is read, so the memory taken is bounded by the smaller of the
+// file's size and the bound.
 struct ReadFile {
   std::optional<std::string> bytes;
   std::string why;
 };
-ReadFile ReadWholeFile(const std::filesystem::path& file);
+ReadFile ReadWholeFile(const std::filesystem::path& file, std::uintmax_t mostBytes);
 
 }  // namespace flonk

@@ -22,6 +22,7 @@ constexpr std::int64_t kRunTicks = 3'000;  // the intro, the title and a few gam
 struct Recorded {
   ReplayFile file;
   std::vector<std::uint32_t> frames;
+  std::uint64_t framesDigest = kNoFrames;
   LongRun script;
 };
 
@@ -30,7 +31,10 @@ Recorded Record(Micros perRead, Micros tolerance) {
   Recorded recorded;
   RecordingHost host;
   recorded.script = ScriptLongRun(host, kRunTicks);
-  host.onShow = [&](Micros, const Pixels& frame) { recorded.frames.push_back(FrameDigest(frame)); };
+  host.onShow = [&](Micros, const Pixels& frame) {
+    recorded.frames.push_back(FrameDigest(frame));
+    recorded.framesDigest = FoldFrame(recorded.framesDigest, frame);
+  };
   ReplayRecorder recorder(host, perRead, tolerance);
   ScreenFacility screen(recorder);
   const ReplayResult result = RunProgram(screen);
@@ -201,10 +205,32 @@ TEST(ReplayRun, ARunSavedBeforeItsEndVerifiesAsClosedThen) {
 }
 
 TEST(ReplayRun, ResultLinesNameEachWonGameAndTheEnd) {
-  EXPECT_EQ(ResultLines({0, {{2.5F, 37}, {0, 120}}}),
+  EXPECT_EQ(ResultLines({0, {{2.5F, 37}, {0, 120}, {0.5F, 3}}}),
             "won at slowness 2.5 in 37 seconds\n"
             "won at slowness 0 in 120 seconds\n"
+            "won at slowness 0.5 in 3 seconds\n"
             "ended with status 0\n");
+}
+
+// The digest covers every frame shown, in order, repeated ones too; one colour number changed
+// in one frame changes it.
+TEST(ReplayRun, TheFramesDigestIsOfEveryFrameShown) {
+  const Recorded recorded = Record(Micros{0}, ReplayRecorder::kWindowTolerance);
+  const Playback playback = PlayReplay(recorded.file);
+  ASSERT_FALSE(playback.wentOff) << *playback.wentOff;
+  EXPECT_EQ(playback.frames, recorded.frames.size());
+  EXPECT_EQ(playback.framesDigest, recorded.framesDigest);
+
+  Pixels frame{};
+  const std::uint64_t black = FoldFrame(kNoFrames, frame);
+  EXPECT_NE(FoldFrame(black, frame), black);
+  frame[kScreenWidth * 100 + 7] = 1;
+  EXPECT_NE(FoldFrame(kNoFrames, frame), black);
+
+  Playback shown;
+  shown.frames = 3;
+  shown.framesDigest = 0xAB;
+  EXPECT_EQ(FramesLine(shown), "played 3 frames, digest 00000000000000ab\n");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(ReplayFile, RefusesABadHeaderSayingWhy) {
        "moment 5 comes after the end of the run"},
       {"status", WriteReplay(badStatus), "its status is not a status"},
       {"time of day", WriteReplay(lateStart), "its time of day is past midnight"},
-      {"absurd count", std::string("FLONKRUN\x01\x00\x00\x00\x00\x00\x00\x00\xff\xff\x03", 23),
+      {"absurd count", std::string("FLONKRUN\x01\x00\x00\x00\x00\x00\x00\x00\xff\xff\x03", 19),
        "it counts more moments than it holds"},
   };
   for (const auto& c : cases) {

@@ -11,6 +11,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::uintmax_t kAny = 1024 * 1024;
+
 class SavedFileTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -35,7 +37,7 @@ class SavedFileTest : public testing::Test {
 TEST_F(SavedFileTest, WritesANewFileInAFolderItMakes) {
   const fs::path file = root_ / "new" / "folder" / "settings.ini";
   EXPECT_EQ(SaveFileWhole(file, "volume = 3\n"), std::nullopt);
-  EXPECT_EQ(ReadWholeFile(file).bytes, "volume = 3\n");
+  EXPECT_EQ(ReadWholeFile(file, kAny).bytes, "volume = 3\n");
   EXPECT_EQ(OthersThan(file), 0);
 }
 
@@ -43,9 +45,9 @@ TEST_F(SavedFileTest, ReplacesTheOldContentsWhole) {
   const fs::path file = root_ / "last-run";
   ASSERT_EQ(SaveFileWhole(file, std::string(10'000, 'a')), std::nullopt);
   EXPECT_EQ(SaveFileWhole(file, "short"), std::nullopt);
-  EXPECT_EQ(ReadWholeFile(file).bytes, "short");
+  EXPECT_EQ(ReadWholeFile(file, kAny).bytes, "short");
   EXPECT_EQ(SaveFileWhole(file, ""), std::nullopt);
-  EXPECT_EQ(ReadWholeFile(file).bytes, "");
+  EXPECT_EQ(ReadWholeFile(file, kAny).bytes, "");
   EXPECT_EQ(OthersThan(file), 0);
 }
 
@@ -69,7 +71,7 @@ TEST_F(SavedFileTest, WhatCannotBeWrittenSaysWhyAndLeavesNothingBehind) {
     EXPECT_NE(why->find(c.says), std::string::npos) << *why;
     EXPECT_EQ(why->find('\n'), std::string::npos) << "one line";
   }
-  EXPECT_EQ(ReadWholeFile(root_ / "blocker").bytes, "a file, not a folder");
+  EXPECT_EQ(ReadWholeFile(root_ / "blocker", kAny).bytes, "a file, not a folder");
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root_)) ++entries;
   EXPECT_EQ(entries, 2);
@@ -77,9 +79,24 @@ TEST_F(SavedFileTest, WhatCannotBeWrittenSaysWhyAndLeavesNothingBehind) {
 
 TEST_F(SavedFileTest, ReadingSaysWhyThereIsNoFile) {
   fs::create_directories(root_ / "folder");
-  EXPECT_EQ(ReadWholeFile(root_ / "gone").why, "not there");
-  EXPECT_EQ(ReadWholeFile(root_ / "folder").why, "a folder");
-  EXPECT_EQ(ReadWholeFile(root_ / "gone").bytes, std::nullopt);
+  EXPECT_EQ(ReadWholeFile(root_ / "gone", kAny).why, "not there");
+  EXPECT_EQ(ReadWholeFile(root_ / "folder", kAny).why, "a folder");
+  EXPECT_EQ(ReadWholeFile(root_ / "gone", kAny).bytes, std::nullopt);
+}
+
+// The bound holds to the byte, and a file of gigabytes (sparse, so cheap to make) is refused by
+// its size without its bytes being read.
+TEST_F(SavedFileTest, ReadingRefusesAFileLargerThanTheBound) {
+  const fs::path file = root_ / "ten";
+  std::ofstream(file) << "0123456789";
+  EXPECT_EQ(ReadWholeFile(file, 10).bytes, "0123456789");
+  EXPECT_EQ(ReadWholeFile(file, 9).why, "larger than 9 bytes");
+  EXPECT_EQ(ReadWholeFile(file, 9).bytes, std::nullopt);
+
+  const fs::path huge = root_ / "huge";
+  std::ofstream(huge).close();
+  fs::resize_file(huge, std::uintmax_t{5} << 30);
+  EXPECT_EQ(ReadWholeFile(huge, 16 * kAny).why, "larger than 16 MB");
 }
 
 }  // namespace

@@ -76,25 +76,7 @@ start_x
 # socket, which the root shares with this machine.
 in_root=(env -i DISPLAY="$DISPLAY" HOME=/root PATH=/usr/bin:/bin XDG_PICTURES_DIR="$inside/pictures"
   "$(command -v chroot)" "$root" "${emulator[@]}" "$inside/$folder/flonk")
-pixels() { python3 "$here/window_pixels.py" "$@"; }
-for build in native tarball; do
-  if [ $build = native ]; then
-    SDL_AUDIODRIVER=dummy start_game "$native"
-  else
-    start_game "${in_root[@]}"
-  fi || continue
-  keys Escape
-  expect_screen title || continue
-  pixels dump "$window" "$work/$build.title" || fail "$build: cannot read the window"
-  [ $build = native ] && close_and_expect_clean_end "the .deb's game"
-done
-if [ -f "$work/native.title" ] && [ -f "$work/tarball.title" ]; then
-  difference=$(pixels diff "$work/native.title" "$work/tarball.title")
-  case $difference in
-    0\ *) ;;
-    *) fail "the tarball's title differs from the .deb's by $difference" ;;
-  esac
-fi
+same_title_as_native "the tarball's game" env SDL_AUDIODRIVER=dummy "$native" -- "${in_root[@]}"
 if [ -n "$game_pid" ]; then
   xdotool key F12
   said() { [ -s "$work/stderr" ] && [ -z "$(tail -c1 "$work/stderr")" ]; }

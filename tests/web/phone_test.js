@@ -91,10 +91,13 @@ onPage(testArguments(), {width: 390, height: 844, phone: true, before: kCountWak
     ['a tap while the page is held up for a second moves the marker one cell', async () => {
       // The page's thread is kept busy from just after the finger went down until well after it
       // came up, past the time the key would repeat: the program takes the tap's end late, and
-      // may wake for its own wait first. Only touches the browser makes as input have the
-      // finger's own times; a touch made by a script has the script's.
-      if (!page.touches.includes('touch emulation') && !page.touches.includes('BiDi')) {
-        console.log('(skipped: touches made by script)');
+      // may wake for its own wait first. Only where the browser queues a touch's events as
+      // they come, whatever the page is doing, do they keep the finger's own times: Firefox's
+      // WebDriver actions make the finger's end only after the page took its start (its time
+      // stamp came a second after the start's), and a touch made by a script (WebKit) has the
+      // script's time, so that there the finger really was down for the whole second.
+      if (!page.touches.includes('touch emulation')) {
+        console.log(`(skipped: touches by ${page.touches})`);
         return;
       }
       const before = await marker(page);

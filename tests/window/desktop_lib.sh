@@ -32,6 +32,31 @@ start_game() {
   open_game "$@" "${game_options[@]}" && expect_screen intro
 }
 
+# same_title_as_native WHAT NATIVE... -- COMMAND...: the title picture, which stands still
+# until a key, from the native build (NATIVE...) and from COMMAND, one after the other, pixel for
+# pixel; Esc on the intro is the first key either is given. The native game is closed; COMMAND's
+# is left running (game_pid, window) for the test's next steps, unless it did not start.
+same_title_as_native() {
+  local what=$1 native=() build difference
+  shift
+  while [ "$1" != -- ]; do native+=("$1"); shift; done
+  shift
+  for build in native other; do
+    if [ $build = native ]; then start_game "${native[@]}"; else start_game "$@"; fi || continue
+    keys Escape
+    expect_screen title || continue
+    pixels dump "$window" "$work/$build.title" || fail "$build: cannot read the window"
+    [ $build = native ] && close_and_expect_clean_end "the native game"
+  done
+  [ -f "$work/native.title" ] && [ -f "$work/other.title" ] || return 0
+  difference=$(pixels diff "$work/native.title" "$work/other.title")
+  case $difference in
+    0\ *) ;;
+    *) fail "$what's title differs from the native game's by $difference" ;;
+  esac
+}
+pixels() { python3 "$here/window_pixels.py" "$@"; }
+
 # Waits for the window to show a screen. The picture is looked for in the shape game_options
 # give it: PROBE_ASPECT=4:3 in the environment when they leave the aspect on.
 expect_screen() {

@@ -11,28 +11,11 @@ emulated=("$@")
 [ ${#emulated[@]} -ge 2 ] ||
   { echo "usage: emulated_window.sh NATIVE_GAME EMULATOR... GAME" >&2; exit 2; }
 source "$(dirname "$0")/desktop_lib.sh"
-pixels() { python3 "$here/window_pixels.py" "$@"; }
 start_x
 # Nothing of a real session may leak in: no sound server.
 export SDL_AUDIODRIVER=dummy
 
-# The title screen stands still until a key: the same picture from both builds. Esc on the
-# intro is the first key the emulated game is given.
-for build in native emulated; do
-  if [ $build = native ]; then start_game "$native"; else start_game "${emulated[@]}"; fi ||
-    continue
-  keys Escape
-  expect_screen title || continue
-  pixels dump "$window" "$work/$build.title" || fail "$build: cannot read the window"
-  [ $build = native ] && close_and_expect_clean_end "the native game"
-done
-if [ -f "$work/native.title" ] && [ -f "$work/emulated.title" ]; then
-  difference=$(pixels diff "$work/native.title" "$work/emulated.title")
-  case $difference in
-    0\ *) ;;
-    *) fail "the emulated game's title differs from the native one's by $difference" ;;
-  esac
-fi
+same_title_as_native "the emulated game" "$native" -- "${emulated[@]}"
 
 # The arrows: through the menu to a game at level 9, where an arrow moves the marker one cell.
 if [ -n "$game_pid" ]; then

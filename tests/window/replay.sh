@@ -28,16 +28,32 @@ grep -Eq '^won at slowness 2.5 in [0-9]+ seconds$' "$work/verify" ||
   fail "--verify printed no won game: $(cat "$work/verify")"
 grep -qx 'ended with status 0' "$work/verify" || fail "--verify printed no end"
 
-# A bad file is one line on stderr and status 2.
+# A bad file is one line on stderr and status 2: cut short, empty, random, a folder, one that
+# cannot be read, and files of gigabytes, whether they say so (a sparse file, refused by its
+# size unread) or not (a device, read only up to the bound).
 head -c 40 "$run" >"$work/cut"
 : >"$work/empty"
 head -c 3000 /dev/urandom >"$work/random"
-for bad in cut empty random; do
-  "${game[@]}" --verify "$work/$bad" >"$work/out" 2>"$work/err"
+mkdir "$work/folder"
+truncate -s 5G "$work/huge"
+cp "$run" "$work/unreadable" && chmod 000 "$work/unreadable"
+# Root reads any file; the unreadable one is tried as nobody then.
+as_player=()
+[ "$(id -u)" -eq 0 ] && as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+for bad in cut empty random folder huge unreadable /dev/zero; do
+  path=$bad
+  [ "${bad:0:1}" = / ] || path="$work/$bad"
+  runner=()
+  [ "$bad" = unreadable ] && runner=("${as_player[@]}")
+  "${runner[@]}" "${game[@]}" --verify "$path" >"$work/out" 2>"$work/err"
   code=$?
   [ "$code" -eq 2 ] || fail "--verify of the $bad file: status $code"
   [ "$(wc -l <"$work/err")" -eq 1 ] || fail "--verify of the $bad file: $(cat "$work/err")"
+  [ "$bad" = unreadable ] && ! grep -q ': cannot be read$' "$work/err" &&
+    fail "--verify of the unreadable file: $(cat "$work/err")"
 done
+grep -qx "flonk: cannot play /dev/zero: larger than 16 MB" "$work/err" ||
+  fail "--verify of /dev/zero: $(cat "$work/err")"
 
 # Played in the window it shows the game and the victory, and ends as the run did.
 if open_game "${game[@]}" --play "$run" "${game_options[@]}"; then

@@ -9,8 +9,15 @@
 
 namespace flonk {
 
+namespace {
+
+// The settings are a few lines; a file far larger is not one the game wrote.
+constexpr std::uintmax_t kSettingsMostBytes = 1024 * 1024;
+
+}  // namespace
+
 SavedSettings::SavedSettings(std::filesystem::path file) : file_(std::move(file)) {
-  const ReadFile bytes = ReadWholeFile(file_);
+  const ReadFile bytes = ReadWholeFile(file_, kSettingsMostBytes);
   if (!bytes.bytes) {
     if (bytes.why == "not there") return;
     TellUser("cannot read the settings " + file_.string() + ": " + bytes.why +

@@ -1,5 +1,6 @@
-// The base directories of the XDG specification: a variable that is set but empty, or not an
-// absolute path, is to be ignored, as if unset.
+// The folders a Linux desktop keeps settings and state in: XDG_CONFIG_HOME and XDG_STATE_HOME,
+// else their places under HOME. A variable that is set but empty, or not an absolute path, is
+// taken as unset, as other desktop programs take it.
 #include "host/sdl/environment.h"
 #include "host/sdl/user_folders.h"
 

@@ -91,15 +91,12 @@ Verdict VerifyReplay(const std::string& file) {
   const ReplayRead replay = LoadReplay(file);
   if (!replay.file) return {kBadReplay, {}, replay.why};
   const Playback playback = PlayReplay(*replay.file);
-  Verdict verdict;
-  verdict.answer = ResultLines(playback.result) + FramesLine(playback);
-  if (playback.wentOff) {
-    verdict.status = 1;
-    verdict.answer += *playback.wentOff + "\n";
-  } else {
-    verdict.answer += "as recorded\n";
-  }
-  return verdict;
+  return {playback.wentOff ? 1 : 0, PlaybackLines(playback), {}};
+}
+
+std::string PlaybackLines(const Playback& playback) {
+  return ResultLines(playback.result) + FramesLine(playback) +
+         playback.wentOff.value_or("as recorded") + "\n";
 }
 
 }  // namespace flonk

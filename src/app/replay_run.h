@@ -51,4 +51,8 @@ Verdict VerifyReplay(const std::string& file);
 // build that plays the file the same.
 std::string FramesLine(const Playback& playback);
 
+// What `--verify` prints of a playback: its result, its frames, then "as recorded" or where it
+// went another way.
+std::string PlaybackLines(const Playback& playback);
+
 }  // namespace flonk

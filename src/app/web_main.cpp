@@ -69,7 +69,7 @@ class PageRuns {
       // Another replay was opened while this one played.
       if (playback.interrupted && next_) continue;
       status = playback.wentOff ? 1 : playback.result.status;
-      flonk::ShowReplayEnded(playback.wentOff.value_or(""));
+      flonk::ShowReplayEnded(flonk::PlaybackLines(playback), playback.wentOff.value_or(""));
     }
   }
 

@@ -9,9 +9,9 @@ const {kColour, sleep} = require('./page_driver.js');
 const {afterTicks, frameWhere, kDrainTicks, onPage, testArguments} = require('./steps.js');
 const {taps, walk} = require('./walk.js');
 
-// The keys on the screen by the names a keyboard gives them.
+// The keys on the screen by the names a keyboard gives them, and the replay's controls.
 const kKeyNames = ['Esc', 'Enter', 'Backspace', 'Up', 'Down', 'Left', 'Right',
-                   '0', '1', '2', '3', '4', '5', '6', '7', '8', '9'];
+                   '0', '1', '2', '3', '4', '5', '6', '7', '8', '9', 'Speichern', 'Abspielen'];
 
 const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom &&
                           b.top < a.bottom;

@@ -24,7 +24,7 @@ double flonk_time_of_day_millis();
 void flonk_show_ended(int status);
 void flonk_download(const char* bytes, int size);
 void flonk_show_playing();
-void flonk_show_replay_ended(const char* wentOff);
+void flonk_show_replay_ended(const char* lines, const char* wentOff);
 }
 
 extern "C" {
@@ -217,6 +217,6 @@ void flonk::ShowReplayPlaying() {
   flonk_show_playing();
 }
 
-void flonk::ShowReplayEnded(const std::string& wentOff) {
-  flonk_show_replay_ended(wentOff.c_str());
+void flonk::ShowReplayEnded(const std::string& lines, const std::string& wentOff) {
+  flonk_show_replay_ended(lines.c_str(), wentOff.c_str());
 }

@@ -94,9 +94,9 @@ class WebHost final : public Host {
 
 // The page says that the program has ended and offers to start it again.
 void ShowProgramEnded(int status);
-// The page says that a replay plays, and then how it ended: `wentOff` says where the playback
-// went another way than the run, empty when it did not.
+// The page says that a replay plays, and then how it ended: `lines` as `--verify` prints them,
+// `wentOff` where the playback went another way than the run, empty when it did not.
 void ShowReplayPlaying();
-void ShowReplayEnded(const std::string& wentOff);
+void ShowReplayEnded(const std::string& lines, const std::string& wentOff);
 
 }  // namespace flonk

@@ -350,20 +350,24 @@ mergeInto(LibraryManager.library, {
     var page = Module.flonk;
     page.ended = null;
     page.wentOff = null;
+    page.replayLines = null;
     var notice = document.getElementById('ended');
     if (notice) notice.hidden = true;
     var note = document.getElementById('replay-note');
     if (note) note.textContent = '';
   },
 
-  // What the page says of a replay played to its end: nothing when it went as recorded.
-  flonk_show_replay_ended: function(wentOff) {
-    var text = UTF8ToString(wentOff);
-    Module.flonk.wentOff = text;
+  // What the page says of a replay played to its end: whether it went as recorded, then its
+  // result and frames as `flonk --verify` prints them, which the tests compare.
+  flonk_show_replay_ended: function(lines, wentOff) {
+    var page = Module.flonk;
+    page.replayLines = UTF8ToString(lines);
+    page.wentOff = UTF8ToString(wentOff);
     var note = document.getElementById('replay-note');
     if (note) {
-      note.textContent = text ? 'Die Aufzeichnung lief anders als aufgenommen: ' + text
-                              : 'Die Aufzeichnung ist zu Ende.';
+      note.textContent = (page.wentOff ? 'Die Aufzeichnung lief anders als aufgenommen:\n'
+                                       : 'Die Aufzeichnung ist zu Ende, wie aufgenommen:\n') +
+                         page.replayLines;
     }
   },
 

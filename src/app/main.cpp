@@ -1,5 +1,6 @@
 // The game on an SDL window. The options only change how the window shows it, and whether the
-// run is recorded, played from a replay, or a replay verified without a window.
+// run is recorded, played from a replay, or a replay verified without a window. A replay
+// dropped on the window plays there.
 #include <chrono>
 #include <exception>
 #include <filesystem>
@@ -55,36 +56,6 @@ class WindowSettings {
   flonk::Settings start_;
 };
 
-// Opens the window and runs the game to its end, recording it into `record` unless that is
-// empty; the window closes before the status is returned. The run is kept however it ended.
-int RunInWindow(WindowSettings& settings, const std::filesystem::path& record) {
-  flonk::ReplayResult result;
-  std::string failure;
-  std::optional<flonk::ReplayFile> recording;
-  {
-    flonk::SdlErrors errors;
-    flonk::SdlHost host(settings.Start().window, errors, settings.Start().volume);
-    flonk::ReplayRecorder recorder(host, flonk::Micros{0}, flonk::ReplayRecorder::kWindowTolerance);
-    flonk::ScreenFacility screen(recorder);
-    try {
-      result = flonk::RunProgram(screen);
-    } catch (const std::exception& error) {
-      failure = error.what();
-      result.status = 1;
-    }
-    settings.Keep(host.Chosen());
-    if (!record.empty()) recording = recorder.Recorded(result, FLONK_VERSION, SecondsSince1970());
-  }
-  if (!record.empty()) {
-    const std::string bytes = flonk::WriteReplay(*recording);
-    if (const auto why = flonk::SaveFileWhole(record, bytes)) {
-      flonk::TellUser("cannot keep the run in " + record.string() + ": " + *why);
-    }
-  }
-  if (!failure.empty()) throw std::runtime_error(failure);
-  return result.status;
-}
-
 // The replay in `file`, or nothing, told why.
 std::optional<flonk::ReplayFile> LoadOrTell(const std::string& file) {
   flonk::ReplayRead replay = flonk::LoadReplay(file);
@@ -92,28 +63,119 @@ std::optional<flonk::ReplayFile> LoadOrTell(const std::string& file) {
   return std::move(replay.file);
 }
 
+// Counts the frames a recorded run shows and folds them into a digest, as a playback of it
+// does, so that the two can be compared whole and not only at the file's checks.
+class CountedFrames final : public flonk::Host {
+ public:
+  explicit CountedFrames(flonk::Host& inner) : inner_(inner) {}
+  std::string Line() const { return flonk::FramesLine("recorded", frames_, digest_); }
+
+  flonk::Micros StartTimeOfDay() override { return inner_.StartTimeOfDay(); }
+  flonk::Micros Elapsed() override { return inner_.Elapsed(); }
+  std::optional<flonk::HostEvent> PollEvent() override { return inner_.PollEvent(); }
+  void Show(const flonk::Pixels& frame) override {
+    ++frames_;
+    digest_ = flonk::FoldFrame(digest_, frame);
+    inner_.Show(frame);
+  }
+  void WaitUntil(flonk::Micros deadline) override { inner_.WaitUntil(deadline); }
+  void Beep() override { inner_.Beep(); }
+  void TickWaitBegins() override { inner_.TickWaitBegins(); }
+
+ private:
+  flonk::Host& inner_;
+  std::uint64_t frames_ = 0;
+  std::uint64_t digest_ = flonk::kNoFrames;
+};
+
+// One window for the run or the replay the command line asks for and then for each replay
+// dropped on it: a drop ends what goes on, which is kept as if the window were closed, and
+// the dropped replay plays in its place. The program ends with the status of the last.
+class WindowRuns {
+ public:
+  explicit WindowRuns(WindowSettings& settings)
+      : settings_(settings), host_(settings.Start().window, errors_, settings.Start().volume) {
+    host_.onDropped = [this](const std::string& path) { Dropped(path); };
+  }
+  ~WindowRuns() { settings_.Keep(host_.Chosen()); }
+  WindowRuns(const WindowRuns&) = delete;
+  WindowRuns& operator=(const WindowRuns&) = delete;
+
+  // The game to its end, recorded into `record` unless that is empty; `tellFrames` says the
+  // frames it showed. The run is kept however it ended.
+  int Run(const std::filesystem::path& record, bool tellFrames) {
+    flonk::ReplayResult result;
+    std::string failure;
+    CountedFrames counted(host_);
+    flonk::ReplayRecorder recorder(counted, flonk::Micros{0},
+                                   flonk::ReplayRecorder::kWindowTolerance);
+    {
+      flonk::ScreenFacility screen(recorder);
+      try {
+        result = flonk::RunProgram(screen);
+      } catch (const std::exception& error) {
+        failure = error.what();
+        result.status = 1;
+      }
+    }
+    if (!record.empty()) {
+      const std::string bytes =
+          flonk::WriteReplay(recorder.Recorded(result, FLONK_VERSION, SecondsSince1970()));
+      if (const auto why = flonk::SaveFileWhole(record, bytes)) {
+        flonk::TellUser("cannot keep the run in " + record.string() + ": " + *why);
+      }
+    }
+    if (tellFrames) flonk::TellUser(counted.Line(), flonk::Urgency::Note);
+    if (!failure.empty()) throw std::runtime_error(failure);
+    return PlayDropped(result.status);
+  }
+
+  int Play(const flonk::ReplayFile& replay) { return PlayDropped(PlayOne(replay)); }
+
+ private:
+  // Read at once, before the run it ends is kept: the file dropped may be the one it is kept in.
+  void Dropped(const std::string& path) {
+    flonk::ReplayRead read = flonk::LoadReplay(path);
+    if (!read.file) {
+      flonk::TellUser(read.why);
+      return;
+    }
+    // A second drop before the run has ended replaces the first; the run ends only once.
+    if (!next_) host_.EndRun();
+    next_ = std::move(read.file);
+  }
+
+  int PlayDropped(int status) {
+    while (next_) {
+      const flonk::ReplayFile replay = std::move(*next_);
+      next_.reset();
+      status = PlayOne(replay);
+    }
+    return status;
+  }
+
+  // Says the frames shown, which a playback without a window gives too.
+  int PlayOne(const flonk::ReplayFile& replay) {
+    const flonk::Playback playback = flonk::PlayReplay(replay, &host_);
+    flonk::TellUser(flonk::FramesLine(playback), flonk::Urgency::Note);
+    if (playback.wentOff) {
+      flonk::TellUser(*playback.wentOff);
+      return 1;
+    }
+    return playback.result.status;
+  }
+
+  WindowSettings& settings_;
+  flonk::SdlErrors errors_;
+  flonk::SdlHost host_;
+  std::optional<flonk::ReplayFile> next_;  // the replay dropped, to play next
+};
+
 int Verify(const std::string& file) {
   const flonk::Verdict verdict = flonk::VerifyReplay(file);
   if (!verdict.complaint.empty()) flonk::TellUser(verdict.complaint);
   if (!verdict.answer.empty()) flonk::AnswerUser(verdict.answer);
   return verdict.status;
-}
-
-int Play(WindowSettings& settings, const std::string& file) {
-  const auto replay = LoadOrTell(file);
-  if (!replay) return flonk::kBadReplay;
-  flonk::Playback playback;
-  {
-    flonk::SdlErrors errors;
-    flonk::SdlHost host(settings.Start().window, errors, settings.Start().volume);
-    playback = flonk::PlayReplay(*replay, &host);
-    settings.Keep(host.Chosen());
-  }
-  if (playback.wentOff) {
-    flonk::TellUser(*playback.wentOff);
-    return 1;
-  }
-  return playback.result.status;
 }
 
 }  // namespace
@@ -137,8 +199,12 @@ int main(int argc, char** argv) {
   try {
     if (!parsed.verify.empty()) return Verify(parsed.verify);
     WindowSettings settings(parsed);
-    if (!parsed.play.empty()) return Play(settings, parsed.play);
-    return RunInWindow(settings, RecordTo(parsed));
+    if (!parsed.play.empty()) {
+      const auto replay = LoadOrTell(parsed.play);
+      if (!replay) return flonk::kBadReplay;
+      return WindowRuns(settings).Play(*replay);
+    }
+    return WindowRuns(settings).Run(RecordTo(parsed), !parsed.record.empty());
   } catch (const std::exception& error) {
     flonk::TellUser(error.what());
     return 1;

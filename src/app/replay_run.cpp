@@ -72,10 +72,14 @@ std::string ResultLines(const ReplayResult& result) {
 }
 
 std::string FramesLine(const Playback& playback) {
-  char digest[17];
-  const auto [end, ec] = std::to_chars(digest, digest + 16, playback.framesDigest, 16);
-  const std::string hex(digest, end);
-  return "played " + std::to_string(playback.frames) + " frames, digest " +
+  return FramesLine("played", playback.frames, playback.framesDigest);
+}
+
+std::string FramesLine(std::string_view what, std::uint64_t frames, std::uint64_t digest) {
+  char text[17];
+  const auto [end, ec] = std::to_chars(text, text + 16, digest, 16);
+  const std::string hex(text, end);
+  return std::string(what) + " " + std::to_string(frames) + " frames, digest " +
          std::string(16 - hex.size(), '0') + hex + "\n";
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "host/replay_file.h"
 #include "screen/host.h"
@@ -50,6 +51,8 @@ Verdict VerifyReplay(const std::string& file);
 // One line: how many frames the playback showed and their digest, which is the same on every
 // build that plays the file the same.
 std::string FramesLine(const Playback& playback);
+// The same line for frames counted as a run was recorded, after `what` ("recorded").
+std::string FramesLine(std::string_view what, std::uint64_t frames, std::uint64_t digest);
 
 // What `--verify` prints of a playback: its result, its frames, then "as recorded" or where it
 // went another way.

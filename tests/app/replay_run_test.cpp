@@ -231,6 +231,8 @@ TEST(ReplayRun, TheFramesDigestIsOfEveryFrameShown) {
   shown.frames = 3;
   shown.framesDigest = 0xAB;
   EXPECT_EQ(FramesLine(shown), "played 3 frames, digest 00000000000000ab\n");
+  EXPECT_EQ(FramesLine("recorded", 3, 0xFEDCBA9876543210U),
+            "recorded 3 frames, digest fedcba9876543210\n");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A run recorded in the window from the intro through a won game to the menu's quit, verified
-# without a window and played in one; bad files refused; the last run kept in the state folder
-# unless --no-record.
+# without a window and played in one, each showing the same frames; bad files refused; the
+# last run kept in the state folder unless --no-record.
 #   tests/window/replay.sh path/to/flonk   (or a command that starts it)
 set -u
 [ $# -gt 0 ] || { echo "usage: replay.sh path/to/flonk" >&2; exit 2; }
@@ -18,6 +18,11 @@ if start_game "${game[@]}" --record "$run" && go_to victory; then
   [ "$status" -eq 0 ] || fail "the recorded run ended with status $status"
 fi
 [ -s "$run" ] || fail "--record left no file"
+# Every frame the window was given, counted and folded into a digest as it was recorded; the
+# playbacks below must give the same line, not just match the file's checks.
+recorded=$(sed -n 's/^flonk: recorded \(.* frames, digest [0-9a-f]\{16\}\)$/\1/p' "$work/stderr")
+[ -n "$recorded" ] && [ "$(wc -l <"$work/stderr")" -eq 1 ] ||
+  fail "--record said no frames line: $(cat "$work/stderr")"
 [ -e "$last" ] && fail "--record kept the last run as well"
 echo "a run with one game: $(stat -c %s "$run") bytes"
 
@@ -27,6 +32,8 @@ verified=$?
 grep -Eq '^won at slowness 2.5 in [0-9]+ seconds$' "$work/verify" ||
   fail "--verify printed no won game: $(cat "$work/verify")"
 grep -qx 'ended with status 0' "$work/verify" || fail "--verify printed no end"
+grep -qx "played $recorded" "$work/verify" ||
+  fail "--verify played other frames than the $recorded recorded: $(cat "$work/verify")"
 
 # A bad file is one line on stderr and status 2: cut short, empty, random, a folder, one that
 # cannot be read, and files of gigabytes, whether they say so (a sparse file, refused by its
@@ -55,13 +62,15 @@ done
 grep -qx "flonk: cannot play /dev/zero: larger than 16 MB" "$work/err" ||
   fail "--verify of /dev/zero: $(cat "$work/err")"
 
-# Played in the window it shows the game and the victory, and ends as the run did.
+# Played in the window it shows the game and the victory, gives the window the frames the
+# recorded run gave it, and ends as the run did.
 if open_game "${game[@]}" --play "$run" "${game_options[@]}"; then
   expect_screen game
   expect_screen victory
   wait_for_end "the played run"
   [ "$status" -eq 0 ] || fail "the played run ended with status $status"
-  [ -s "$work/stderr" ] && fail "the played run: stderr: $(cat "$work/stderr")"
+  [ "$(cat "$work/stderr")" = "flonk: played $recorded" ] ||
+    fail "the played run showed other frames than the $recorded recorded: $(cat "$work/stderr")"
 fi
 
 # Without options the run is kept as the last run; with --no-record nothing is.

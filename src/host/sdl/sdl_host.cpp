@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -47,6 +48,10 @@ SdlHost::SdlHost(const WindowOptions& options, SdlErrors& errors, int volume)
   }
   const Size size = WindowSize(scale, aspect_);
   openedSize_ = size;
+  // A file manager's drop gives paths; dropped text, which nothing reads, would only be
+  // allocated for nothing.
+  SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+  SDL_EventState(SDL_DROPTEXT, SDL_DISABLE);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_.reset(SDL_CreateWindow(kGameTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -152,6 +157,11 @@ void SdlHost::Take(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       TakeWindowEvent(event);
       break;
+    case SDL_DROPFILE: {
+      const std::unique_ptr<char, void (*)(void*)> path(event.drop.file, SDL_free);
+      if (path && onDropped) onDropped(path.get());
+      break;
+    }
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       presenter_->TexturesLost();

@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "host/display_plan.h"
 #include "host/key_events.h"
@@ -47,6 +49,12 @@ class SdlHost final : public Host {
   // What the player has made of the window and the beep by now: fullscreen as Alt+Enter left
   // it, the scale of the window as the player last sized it, the volume as F9 left it.
   Settings Chosen() const;
+
+  // Called with the path of each file dropped on the window, as the host takes its events.
+  std::function<void(const std::string& path)> onDropped;
+  // The run going on ends as by a close of the window, at the program's next look for an
+  // event; the window stays open for what comes next.
+  void EndRun() { events_.push_back({HostEvent::Kind::Quit}); }
 
  private:
   bool TakeQueued();

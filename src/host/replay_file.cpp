@@ -136,9 +136,31 @@ std::uint64_t FoldFrame(std::uint64_t digest, const Pixels& frame) {
   return digest;
 }
 
+void AnswersDigest::Event(const std::optional<HostEvent>& event) {
+  // A PollEvent's answer in the two bits below Show's: none, a key press with its character and
+  // scan code, a key down or a quit.
+  std::uint64_t word = std::uint64_t{1} << 62;
+  if (event) {
+    switch (event->kind) {
+      case HostEvent::Kind::Key:
+        word |= 1U | static_cast<std::uint64_t>(event->key.character) << 8 |
+                static_cast<std::uint64_t>(event->key.scan) << 16;
+        break;
+      case HostEvent::Kind::KeyDown:
+        word |= 2U;
+        break;
+      case HostEvent::Kind::Quit:
+        word |= 3U;
+        break;
+    }
+  }
+  Fold(word);
+}
+
 std::string WriteReplay(const ReplayFile& file) {
+  const bool answers = file.version >= 2;
   std::string out(kMagic);
-  PutVarint(out, kReplayVersion);
+  PutVarint(out, file.version);
   PutVarint(out, file.gameVersion.size());
   out += file.gameVersion;
   PutVarint(out, ZigZag(file.recordedAt));
@@ -151,6 +173,7 @@ std::string WriteReplay(const ReplayFile& file) {
     PutU32(out, FloatBits(game.seconds));
   }
   PutVarint(out, file.calls);
+  if (answers) PutU32(out, file.answers);
   PutVarint(out, file.items.size());
   std::uint64_t next = 0;  // the first call the next item may be at
   for (const ReplayItem& item : file.items) {
@@ -164,6 +187,7 @@ std::string WriteReplay(const ReplayFile& file) {
       case ReplayItem::Kind::Check:
         PutVarint(out, gap << 2 | kCheck);
         PutU32(out, static_cast<std::uint32_t>(item.value));
+        if (answers) PutU32(out, item.answers);
         break;
       case ReplayItem::Kind::Event:
         if (item.event.kind == HostEvent::Kind::Key) {
@@ -192,13 +216,15 @@ ReplayRead ReadReplay(std::string_view bytes) {
   }
   Reader in(bytes.substr(kMagic.size()));
   const std::uint64_t version = in.Varint("the header");
-  if (!in.Failed() && version != kReplayVersion) {
+  if (!in.Failed() && (version < kOldestReplayVersion || version > kReplayVersion)) {
     read.why = "it is a replay of format " + std::to_string(version) + ", and this game plays " +
-               std::to_string(kReplayVersion) +
+               std::to_string(kOldestReplayVersion) + " to " + std::to_string(kReplayVersion) +
                (version > kReplayVersion ? " (a newer game made it)" : "");
     return read;
   }
   ReplayFile file;
+  file.version = static_cast<std::uint32_t>(version);
+  const bool answers = file.version >= 2;
   const std::uint64_t versionSize = in.Varint("the header");
   if (!in.Failed() && versionSize > kMaxVersionText) in.Fail("its game version is too long");
   file.gameVersion = in.Bytes(static_cast<std::size_t>(versionSize), "the header");
@@ -221,6 +247,7 @@ ReplayRead ReadReplay(std::string_view bytes) {
     file.result.won.push_back(game);
   }
   file.calls = in.Varint("the header");
+  if (answers) file.answers = in.U32("the header");
   const std::uint64_t count = in.Varint("the header");
   // Every item takes two bytes at least, which bounds the memory by the file's size.
   if (!in.Failed() && count > in.Left() / 2) in.Fail("it counts more moments than it holds");
@@ -248,6 +275,7 @@ ReplayRead ReadReplay(std::string_view bytes) {
       case kCheck:
         item.kind = ReplayItem::Kind::Check;
         item.value = in.U32("a moment");
+        if (answers) item.answers = in.U32("a moment");
         break;
       case kKey: {
         item.kind = ReplayItem::Kind::Event;

@@ -13,7 +13,10 @@
 namespace flonk {
 
 inline constexpr std::string_view kReplayExtension = "flonkrun";
-inline constexpr std::uint32_t kReplayVersion = 1;
+// The format a recording is written in; a file of any format from the oldest on still plays.
+// Format 1 checks only the frames; 2 checks what the program was told as well.
+inline constexpr std::uint32_t kReplayVersion = 2;
+inline constexpr std::uint32_t kOldestReplayVersion = 1;
 // A larger file is refused unread. The window records a ten-minute run in under 100 KB and the
 // largest run of tests/replays/ takes a few KB, so this holds days of play, while a file of
 // gigabytes is never taken into memory.
@@ -44,9 +47,12 @@ struct ReplayItem {
   Kind kind = Kind::Time;
   std::uint64_t value = 0;
   HostEvent event;
+  // A Check from format 2 on: the AnswersDigest of the calls before it.
+  std::uint32_t answers = 0;
 };
 
 struct ReplayFile {
+  std::uint32_t version = kReplayVersion;  // a file is written back in the format it was read
   std::string gameVersion;
   std::int64_t recordedAt = 0;  // seconds since 1970, UTC
   Micros startTimeOfDay{0};
@@ -54,7 +60,30 @@ struct ReplayFile {
   Micros perRead{0};
   ReplayResult result;
   std::uint64_t calls = 0;  // host calls of the whole run
+  // From format 2 on: the AnswersDigest of the whole run, which catches a changed answer after
+  // the last check too.
+  std::uint32_t answers = 0;
   std::vector<ReplayItem> items;
+};
+
+// A digest of what a host told the program, call by call: each call's kind and its answer. A
+// clock reading changed may play the same frames, only later; this is where it shows. Each step
+// is a bijection of the digest and, for a given digest, of the answer, so that one answer that
+// differs always changes the digest from then on.
+class AnswersDigest {
+ public:
+  void Time(Micros reading) { Fold(static_cast<std::uint64_t>(reading.count())); }
+  void Event(const std::optional<HostEvent>& event);
+  void Shown() { Fold(std::uint64_t{2} << 62); }
+  std::uint32_t Value() const { return static_cast<std::uint32_t>(digest_); }
+
+ private:
+  void Fold(std::uint64_t word) {
+    digest_ = (digest_ ^ word) * 1099511628211U;
+    // The low half, which the file keeps, then depends on every bit of the answers.
+    digest_ ^= digest_ >> 32;
+  }
+  std::uint64_t digest_ = 14695981039346656037U;
 };
 
 // A digest of a frame, cheap and the same on every processor.

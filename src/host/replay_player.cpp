@@ -6,6 +6,12 @@
 
 namespace flonk {
 
+namespace {
+// A clock reading or an event of the file changed, or a program that sleeps otherwise: the same
+// frames, maybe, but not the run's.
+constexpr const char* kToldOtherwise = "what the program was told differs from the run's";
+}  // namespace
+
 ReplayPlayer::ReplayPlayer(const ReplayFile& file, Host* window) : file_(file), window_(window) {
   if (window_ != nullptr) offset_ = window_->Elapsed();
 }
@@ -35,11 +41,19 @@ const ReplayItem* ReplayPlayer::NextCall(ReplayItem::Kind expected) {
   return &item;
 }
 
+void ReplayPlayer::CheckAnswersAtEnd() const {
+  if (file_.version >= 2 && calls_ == file_.calls && !quit_ && answers_.Value() != file_.answers) {
+    Diverge(kToldOtherwise);
+  }
+}
+
 Micros ReplayPlayer::Elapsed() {
   const ReplayItem* item = NextCall(ReplayItem::Kind::Time);
   const Micros expected = std::max(answer_, sleptTo_) + file_.perRead;
   sleptTo_ = Micros{0};
   answer_ = item != nullptr ? answer_ + Micros{static_cast<std::int64_t>(item->value)} : expected;
+  answers_.Time(answer_);
+  CheckAnswersAtEnd();
   if (window_ != nullptr && answer_ > pacedTo_) Pace();
   return answer_;
 }
@@ -51,17 +65,23 @@ std::optional<HostEvent> ReplayPlayer::PollEvent() {
   const bool closed = closeAtEnd_ && calls_ >= file_.calls;
   const ReplayItem* item = NextCall(ReplayItem::Kind::Event);
   if (closed) return HostEvent{HostEvent::Kind::Quit};
-  if (item == nullptr) return std::nullopt;
-  return item->event;
+  std::optional<HostEvent> event;
+  if (item != nullptr) event = item->event;
+  answers_.Event(event);
+  CheckAnswersAtEnd();
+  return event;
 }
 
 void ReplayPlayer::Show(const Pixels& frame) {
   ++frames_;
   framesDigest_ = FoldFrame(framesDigest_, frame);
   const ReplayItem* item = NextCall(ReplayItem::Kind::Check);
-  if (item != nullptr && item->value != FrameDigest(frame)) {
-    Diverge("the frame shown differs from the run's");
+  if (item != nullptr) {
+    if (item->value != FrameDigest(frame)) Diverge("the frame shown differs from the run's");
+    if (file_.version >= 2 && !quit_ && item->answers != answers_.Value()) Diverge(kToldOtherwise);
   }
+  answers_.Shown();
+  CheckAnswersAtEnd();
   if (window_ != nullptr) window_->Show(frame);
 }
 

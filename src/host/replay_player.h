@@ -2,7 +2,8 @@
 // A host that answers the program from a replay, call for call. Without a window it runs as
 // fast as the processor goes; with one it keeps the recorded pace, shows the frames there and
 // takes nothing from it but its Quit (its own keys, Alt+Enter and F12, it keeps handling). The
-// first call that is not the recorded run's throws ReplayDiverged.
+// first call that is not the recorded run's throws ReplayDiverged: a frame that differs, or, in a
+// file of format 2 on, answers the program was given that differ from those of the run.
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -48,6 +49,8 @@ class ReplayPlayer final : public Host {
  private:
   // The item for the call about to be answered, if the file has one; counts the call.
   const ReplayItem* NextCall(ReplayItem::Kind expected);
+  // At the run's last call, the answers of the whole run compared with the file's.
+  void CheckAnswersAtEnd() const;
   void TakeWindowEvents();
   void Pace();
 
@@ -58,7 +61,8 @@ class ReplayPlayer final : public Host {
   Micros sleptTo_{0};
   Micros pacedTo_{0};
   std::uint64_t calls_ = 0;
-  std::size_t next_ = 0;  // the next item of the file
+  std::size_t next_ = 0;   // the next item of the file
+  AnswersDigest answers_;  // of every answer given so far
   bool quit_ = false;
   bool closeAtEnd_ = false;
   std::uint64_t frames_ = 0;

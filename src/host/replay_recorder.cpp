@@ -23,6 +23,7 @@ ReplayFile ReplayRecorder::Recorded(const ReplayResult& result, std::string game
   file.perRead = perRead_;
   file.result = result;
   file.calls = calls_;
+  file.answers = answers_.Value();
   file.items = items_;
   return file;
 }
@@ -39,6 +40,7 @@ Micros ReplayRecorder::Elapsed() {
         {call, ReplayItem::Kind::Time, static_cast<std::uint64_t>((answer - answer_).count()), {}});
   }
   answer_ = answer;
+  answers_.Time(answer);
   return answer;
 }
 
@@ -49,16 +51,18 @@ std::optional<HostEvent> ReplayRecorder::PollEvent() {
     items_.push_back({call, ReplayItem::Kind::Event, 0, *event});
     checkNext_ = true;
   }
+  answers_.Event(event);
   return event;
 }
 
 void ReplayRecorder::Show(const Pixels& frame) {
   const std::uint64_t call = calls_++;
   if (checkNext_ || answer_ >= nextCheck_) {
-    items_.push_back({call, ReplayItem::Kind::Check, FrameDigest(frame), {}});
+    items_.push_back({call, ReplayItem::Kind::Check, FrameDigest(frame), {}, answers_.Value()});
     checkNext_ = false;
     nextCheck_ = answer_ + kCheckInterval;
   }
+  answers_.Shown();
   inner_.Show(frame);
 }
 

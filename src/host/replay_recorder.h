@@ -44,6 +44,7 @@ class ReplayRecorder final : public Host {
   Micros nextCheck_{0};    // a frame shown from then on gets a digest in the file
   bool checkNext_ = true;  // ... and so does the first frame after an event
   std::uint64_t calls_ = 0;
+  AnswersDigest answers_;  // of every answer given so far
   std::vector<ReplayItem> items_;
 };
 

@@ -12,6 +12,7 @@
 #include "host/replay_recorder.h"
 #include "long_run.h"
 #include "recording_host.h"
+#include "screen/bios_keys.h"
 #include "screen/facility.h"
 
 namespace flonk {
@@ -101,10 +102,18 @@ INSTANTIATE_TEST_SUITE_P(Clocks, ReplayRoundTrip,
                          CaseName<ClockCase>);
 
 // The tick of the file's n-th item of a kind, counted from 0, as the playback reaches it.
-std::int64_t TickOfItem(const ReplayFile& file, std::size_t index) {
+// A run cut by hand, up to the call of its moment `items`. It has no digest of its answers up to
+// the cut, so it is played as a file of format 1, checked by its frames.
+ReplayFile CutAt(const ReplayFile& file, std::size_t items) {
   ReplayFile cut = file;
-  cut.calls = file.items[index].call;
-  cut.items.resize(index);
+  cut.version = 1;
+  cut.calls = file.items[items].call;
+  cut.items.resize(items);
+  return cut;
+}
+
+std::int64_t TickOfItem(const ReplayFile& file, std::size_t index) {
+  const ReplayFile cut = CutAt(file, index);
   const Playback playback = PlayReplay(cut);
   // The cut run goes on past its end right at that call.
   const std::string& line = *playback.wentOff;
@@ -121,7 +130,8 @@ std::size_t NthItem(const ReplayFile& file, ReplayItem::Kind kind, int n, bool k
   return file.items.size();
 }
 
-// A clock reading changed may play the same frames, only later: it is not a fault to find.
+// A clock reading changed may play the same frames, only later: it is what the program was
+// told that shows it.
 TEST(ReplayRun, AChangedMomentIsCaughtWithinASecondOfIt) {
   const Recorded recorded = Record(Micros{0}, ReplayRecorder::kWindowTolerance);
   struct Tamper {
@@ -136,6 +146,10 @@ TEST(ReplayRun, AChangedMomentIsCaughtWithinASecondOfIt) {
        [](ReplayItem& item) { item.event.key.character = '7'; }},
       {"frame digest", NthItem(file, ReplayItem::Kind::Check, 40),
        [](ReplayItem& item) { item.value ^= 1; }},
+      {"clock reading", NthItem(file, ReplayItem::Kind::Time, 4),
+       [](ReplayItem& item) { item.value += 1; }},
+      {"answers' digest", NthItem(file, ReplayItem::Kind::Check, 40),
+       [](ReplayItem& item) { item.answers ^= 1; }},
   };
   for (const Tamper& tamper : tampers) {
     SCOPED_TRACE(tamper.name);
@@ -150,6 +164,72 @@ TEST(ReplayRun, AChangedMomentIsCaughtWithinASecondOfIt) {
     EXPECT_GE(tick, changedAt) << line;
     EXPECT_LE(tick, changedAt + 19) << line;
   }
+}
+
+// A virtual host whose sleeps end a little later than a window lets pass unrecorded, as a busy
+// machine's do, so that the clock's readings are moments of the file as in a window's.
+class LateWaker final : public RecordingHost {
+ public:
+  void WaitUntil(Micros deadline) override {
+    RecordingHost::WaitUntil(deadline + Micros{1'100 + 300 * (wakes_++ % 5)});
+  }
+
+ private:
+  int wakes_ = 0;
+};
+
+// A run of a few seconds: the intro and the title left at once, a while at the menu, then a
+// game of a few moves left by closing the window.
+ReplayFile ShortRun() {
+  LateWaker host;
+  host.PressAtTick(1, Key::Esc);
+  host.PressAtTick(2, Key::Esc);
+  host.TypeAtTick(60, "12.5");
+  host.PressAtTick(60, Key::Enter);
+  for (std::int64_t tick = 120; tick < 126; ++tick) host.PressAtTick(tick, Key::Right);
+  host.QuitAtTick(130);
+  ReplayRecorder recorder(host, Micros{0}, ReplayRecorder::kWindowTolerance);
+  ScreenFacility screen(recorder);
+  const ReplayResult result = RunProgram(screen);
+  return recorder.Recorded(result, "test", 0);
+}
+
+std::size_t VarintSize(std::uint64_t value) {
+  std::size_t size = 1;
+  for (; value >= 0x80; value >>= 7) ++size;
+  return size;
+}
+
+// One bit changed in any byte of the moments, each byte with the next bit in turn: what
+// --verify says is never "as recorded", but where the playback went another way (1) or why the
+// file cannot be read (2). The clock's readings are the moments that show in no frame.
+TEST(ReplayRun, ABitChangedInTheMomentsNeverVerifies) {
+  const ReplayFile file = ShortRun();
+  ASSERT_LT(NthItem(file, ReplayItem::Kind::Time, 20), file.items.size());
+  const std::string bytes = WriteReplay(file);
+  ReplayFile header = file;
+  header.items.clear();
+  const std::size_t moments = WriteReplay(header).size() - 1 + VarintSize(file.items.size());
+  ASSERT_LT(moments, bytes.size());
+  const Playback unchanged = PlayReplay(*ReadReplay(bytes).file);
+  ASSERT_FALSE(unchanged.wentOff) << *unchanged.wentOff;
+
+  int refused = 0;
+  for (std::size_t at = moments; at < bytes.size(); ++at) {
+    std::string changed = bytes;
+    changed[at] = static_cast<char>(changed[at] ^ (1 << (at % 8)));
+    const ReplayRead read = ReadReplay(changed);
+    if (!read.file) {
+      ++refused;
+      continue;
+    }
+    const Playback playback = PlayReplay(*read.file);
+    ASSERT_TRUE(playback.wentOff) << "byte " << at << " of " << bytes.size();
+    EXPECT_NE(playback.wentOff->find("went another way at tick "), std::string::npos)
+        << *playback.wentOff;
+  }
+  // Most changes read as a run still: the test is of the playback, not of the reader.
+  EXPECT_LT(refused, static_cast<int>(bytes.size() - moments) / 2);
 }
 
 TEST(ReplayRun, ARunCutShortEndsBeforeTheFileDoes) {
@@ -178,9 +258,7 @@ TEST(ReplayRun, ARunSavedBeforeItsEndVerifiesAsClosedThen) {
   for (const Cut& cut : {Cut{"at the start", 0}, Cut{"midway", whole.items.size() / 2},
                          Cut{"at the last moment", whole.items.size() - 1}}) {
     SCOPED_TRACE(cut.what);
-    ReplayFile soFar = whole;
-    soFar.calls = whole.items[cut.items].call;
-    soFar.items.resize(cut.items);
+    ReplayFile soFar = CutAt(whole, cut.items);
     soFar.result = {};
     const ReplayFile closed = EndedByClose(soFar);
     ASSERT_GE(closed.items.size(), cut.items + 1);

@@ -2,6 +2,7 @@
 # Records the replays of this folder from real runs of the game's window under Xvfb, played
 # with xdotool, and writes beside each NAME.flonkrun what `flonk --verify` prints for it as
 # NAME.expected. Run it again when the game's behaviour changes on purpose, and commit both.
+# v1-won.flonkrun, of the replays' format 1, is no run of this script: it is kept as it was.
 #   tests/replays/record.sh path/to/flonk [NAME...]   (all of them unless named)
 set -u
 [ $# -gt 0 ] || { echo "usage: record.sh path/to/flonk [NAME...]" >&2; exit 2; }

@@ -35,6 +35,26 @@ grep -qx 'ended with status 0' "$work/verify" || fail "--verify printed no end"
 grep -qx "played $recorded" "$work/verify" ||
   fail "--verify played other frames than the $recorded recorded: $(cat "$work/verify")"
 
+# A bit changed in any of a dozen bytes in the middle of the moments: never verified as the run;
+# a change that still reads as a replay plays another way, which --verify names with its tick.
+size=$(stat -c %s "$run")
+named=0
+for at in $(seq $((size / 2 - 6)) $((size / 2 + 5))); do
+  python3 -c 'import sys
+data = bytearray(open(sys.argv[1], "rb").read())
+data[int(sys.argv[2])] ^= 1 << (int(sys.argv[2]) % 8)
+open(sys.argv[3], "wb").write(data)' "$run" "$at" "$work/changed"
+  "${game[@]}" --verify "$work/changed" >"$work/out" 2>"$work/err"
+  code=$?
+  case $code in
+    1) grep -q '^playback went another way at tick [0-9]*: ' "$work/out" &&
+      named=$((named + 1)) || fail "byte $at changed: no tick named: $(cat "$work/out")" ;;
+    2) [ "$(wc -l <"$work/err")" -eq 1 ] || fail "byte $at changed: $(cat "$work/err")" ;;
+    *) fail "byte $at changed: --verify ended with status $code" ;;
+  esac
+done
+[ "$named" -gt 0 ] || fail "no changed byte in the middle played another way"
+
 # A bad file is one line on stderr and status 2: cut short, empty, random, a folder, one that
 # cannot be read, and files of gigabytes, whether they say so (a sparse file, refused by its
 # size unread) or not (a device, read only up to the bound).

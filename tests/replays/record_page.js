@@ -9,7 +9,7 @@
 const {execFileSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const {onPage, step} = require('../web/steps.js');
+const {onPage, savedReplay, step} = require('../web/steps.js');
 const {keyboard, walk} = require('../web/walk.js');
 
 const [folder, flag, native] = process.argv.slice(2);
@@ -26,13 +26,7 @@ onPage({script: 'record_page', folder, engine: 'chromium', rest: []}, {}, async 
   await walk(page, keyboard);
   await step('"Lauf speichern" on the notice downloads the run', async () => {
     await page.click('#save-ended');
-    await page.until('Module.flonk.saved !== undefined');
-    const base64 = await page.evaluate(`(() => {
-      let text = '';
-      for (const byte of Module.flonk.saved) text += String.fromCharCode(byte);
-      return btoa(text);
-    })()`);
-    fs.writeFileSync(replay, Buffer.from(base64, 'base64'));
+    fs.writeFileSync(replay, await savedReplay(page));
   });
   await step('the replay verifies', async () => {
     // --verify ends with status 0 only for a run played as recorded; what it prints is kept.

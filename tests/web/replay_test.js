@@ -13,7 +13,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {kColour} = require('./page_driver.js');
-const {frameWhere, onPage, step, testArguments} = require('./steps.js');
+const {frameWhere, onPage, savedReplay, step, testArguments} = require('./steps.js');
 const {keyboard, walk} = require('./walk.js');
 
 const args = testArguments('[--native path/to/flonk] [--wasm-verify path/to/wasm_verify.js]');
@@ -95,13 +95,7 @@ onPage(args, {}, async (page) => {
   let savedLines;
   await step('"Speichern" in a game downloads the run so far, which verifies', async () => {
     await page.click('#save');
-    await page.until('Module.flonk.saved !== undefined');
-    const base64 = await page.evaluate(`(() => {
-      let text = '';
-      for (const byte of Module.flonk.saved) text += String.fromCharCode(byte);
-      return btoa(text);
-    })()`);
-    fs.writeFileSync(saved, Buffer.from(base64, 'base64'));
+    fs.writeFileSync(saved, await savedReplay(page));
     assert.strictEqual(await page.evaluate('Module.flonk.ended'), null, 'saving ended the run');
     const {status, out} = verify(saved);
     assert.strictEqual(status, 0, out);

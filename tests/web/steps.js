@@ -123,6 +123,18 @@ async function catchTheCircle(page, press) {
   }
 }
 
+// The replay the page last saved ("Speichern", "Lauf speichern"), once it has, as a Buffer; the
+// page hands it over as a Uint8Array, which crosses every engine's driver as base64 text.
+async function savedReplay(page) {
+  await page.until('Module.flonk.saved !== undefined');
+  const base64 = await page.evaluate(`(() => {
+    let text = '';
+    for (const byte of Module.flonk.saved) text += String.fromCharCode(byte);
+    return btoa(text);
+  })()`);
+  return Buffer.from(base64, 'base64');
+}
+
 // Runs a step, saying what it shows and, once it passed, how long it took.
 async function step(what, run) {
   process.stdout.write(what + ' ... ');
@@ -132,4 +144,4 @@ async function step(what, run) {
 }
 
 module.exports = {afterTicks, catchTheCircle, frameWhere, gridComplete, kBlinkingRow, kDrainTicks,
-                  onPage, openPage, settled, step, testArguments};
+                  onPage, openPage, savedReplay, settled, step, testArguments};

@@ -1,7 +1,6 @@
 // The game on an SDL window. The options only change how the window shows it, and whether the
 // run is recorded, played from a replay, or a replay verified without a window. A replay
 // dropped on the window plays there.
-#include <chrono>
 #include <exception>
 #include <filesystem>
 #include <optional>
@@ -31,12 +30,6 @@ std::filesystem::path RecordTo(const flonk::ParsedOptions& parsed) {
   const std::filesystem::path folder = flonk::StateFolder();
   if (folder.empty()) return {};
   return folder / ("last-run." + std::string(flonk::kReplayExtension));
-}
-
-std::int64_t SecondsSince1970() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
 }
 
 // The settings of a run in the window: the file's, over which the command line counts; what
@@ -120,7 +113,7 @@ class WindowRuns {
     }
     if (!record.empty()) {
       const std::string bytes =
-          flonk::WriteReplay(recorder.Recorded(result, FLONK_VERSION, SecondsSince1970()));
+          flonk::WriteReplay(recorder.Recorded(result, FLONK_VERSION, flonk::SecondsSince1970()));
       if (const auto why = flonk::SaveFileWhole(record, bytes)) {
         flonk::TellUser("cannot keep the run in " + record.string() + ": " + *why);
       }

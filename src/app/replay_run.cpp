@@ -1,6 +1,7 @@
 #include "app/replay_run.h"
 
 #include <charconv>
+#include <chrono>
 
 #include "app/program.h"
 #include "host/replay_player.h"
@@ -60,6 +61,12 @@ ReplayFile EndedByClose(const ReplayFile& soFar) {
   ScreenFacility screen(recorder);
   const ReplayResult result = RunProgram(screen);
   return recorder.Recorded(result, soFar.gameVersion, soFar.recordedAt);
+}
+
+std::int64_t SecondsSince1970() {
+  return std::chrono::duration_cast<std::chrono::seconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 std::string ResultLines(const ReplayResult& result) {

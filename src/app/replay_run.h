@@ -31,6 +31,9 @@ ReplayFile EndedByClose(const ReplayFile& soFar);
 // The result, a line for each won game and one for the end.
 std::string ResultLines(const ReplayResult& result);
 
+// Now, as a replay's header says when it was recorded.
+std::int64_t SecondsSince1970();
+
 // A replay that cannot be read or does not hold a run ends the program with this, apart from a
 // verified mismatch's 1.
 inline constexpr int kBadReplay = 2;

@@ -1,7 +1,6 @@
 // The game in a browser tab. The page has no command line; it shows the game as the window
 // does by default, records the run as the window does, saves it when asked and plays the
 // replays it is given.
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -19,12 +18,6 @@
 #include "screen/facility.h"
 
 namespace {
-
-std::int64_t SecondsSince1970() {
-  return std::chrono::duration_cast<std::chrono::seconds>(
-             std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 // The page's own run and the replays opened after it. The page runs until it is closed: once
 // the run or a replay has ended, it waits for the next replay.
@@ -78,7 +71,7 @@ class PageRuns {
   // replay file can say and --verify then reads; one that has ended, as it ended.
   flonk::ReplayFile RunSoFar() const {
     const flonk::ReplayFile soFar = recorder_.Recorded(ended_.value_or(flonk::ReplayResult{}),
-                                                       FLONK_VERSION, SecondsSince1970());
+                                                       FLONK_VERSION, flonk::SecondsSince1970());
     return ended_ ? soFar : flonk::EndedByClose(soFar);
   }
 

@@ -101,7 +101,49 @@ INSTANTIATE_TEST_SUITE_P(Clocks, ReplayRoundTrip,
                                                    ReplayRecorder::kWindowTolerance}),
                          CaseName<ClockCase>);
 
-// The tick of the file's n-th item of a kind, counted from 0, as the playback reaches it.
+// The window a replay plays in gives it keys of its own and, at some point, a close: the keys
+// never reach the run, and the close ends the playback there, before the run's end, as a close
+// the player asked for rather than a playback gone another way.
+TEST(ReplayRun, APlaybackTakesOnlyTheWindowsClose) {
+  const Recorded recorded = Record(Micros{0}, ReplayRecorder::kWindowTolerance);
+  struct WindowCase {
+    const char* what;
+    void (*script)(RecordingHost& window);
+    bool closed;
+  };
+  const WindowCase cases[] = {
+      {"keys of every kind, a flood of them",
+       [](RecordingHost& window) {
+         for (std::int64_t tick = 5; tick < kRunTicks; tick += 7) {
+           window.PressAtTick(tick, tick % 2 ? Key::Esc : Key::Enter);
+           window.TypeAtTick(tick + 1, "1 9q");
+           window.ModifierAtTick(tick + 2);
+         }
+       },
+       false},
+      {"the window closed midway", [](RecordingHost& window) { window.QuitAtTick(kRunTicks / 2); },
+       true},
+  };
+  for (const WindowCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingHost window;
+    c.script(window);
+    std::vector<std::uint32_t> frames;
+    window.onShow = [&](Micros, const Pixels& frame) { frames.push_back(FrameDigest(frame)); };
+    const Playback playback = PlayReplay(recorded.file, &window);
+    EXPECT_FALSE(playback.wentOff) << *playback.wentOff;
+    EXPECT_EQ(playback.interrupted, c.closed);
+    if (c.closed) {
+      ASSERT_LT(frames.size(), recorded.frames.size());
+      ASSERT_FALSE(frames.empty());
+      EXPECT_TRUE(std::equal(frames.begin(), frames.end(), recorded.frames.begin()));
+    } else {
+      EXPECT_EQ(frames, recorded.frames);
+      EXPECT_EQ(playback.result, recorded.file.result);
+    }
+  }
+}
+
 // A run cut by hand, up to the call of its moment `items`. It has no digest of its answers up to
 // the cut, so it is played as a file of format 1, checked by its frames.
 ReplayFile CutAt(const ReplayFile& file, std::size_t items) {
@@ -112,6 +154,7 @@ ReplayFile CutAt(const ReplayFile& file, std::size_t items) {
   return cut;
 }
 
+// The tick of the file's item at `index`, as the playback reaches it.
 std::int64_t TickOfItem(const ReplayFile& file, std::size_t index) {
   const ReplayFile cut = CutAt(file, index);
   const Playback playback = PlayReplay(cut);

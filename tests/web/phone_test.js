@@ -6,7 +6,7 @@
 'use strict';
 const assert = require('assert');
 const {kColour, sleep} = require('./page_driver.js');
-const {afterTicks, frameWhere, kDrainTicks, onPage, testArguments} = require('./steps.js');
+const {afterTicks, frameWhere, kDrainTicks, onPage, step, testArguments} = require('./steps.js');
 const {taps, walk} = require('./walk.js');
 
 // The keys on the screen by the names a keyboard gives them, and the replay's controls.
@@ -57,7 +57,8 @@ const kCountWakeLocks = `window.wakeLocks = 0;
   })();`;
 
 onPage(testArguments(), {width: 390, height: 844, phone: true, before: kCountWakeLocks},
-       async (page) => walk(page, taps, {also: {
+       async (page) => {
+  await walk(page, taps, {until: 'menu again', also: {
   banner: [
     ['in portrait, the picture at the full width on top, the keys below', async () => {
       const {picture, keys} = await checkLayout(page);
@@ -136,9 +137,34 @@ onPage(testArguments(), {width: 390, height: 844, phone: true, before: kCountWak
       });
     }],
   ],
-  end: [
-    ['the ended program lets the screen sleep', async () => {
-      await page.until('wakeLocks === 0');
-    }],
-  ],
-}}));
+}});
+  // The menu's "3" ends the program while the finger that tapped it is still down, so the notice
+  // of the end shows under the finger, and the tap's click goes to whatever lies there. A layout
+  // may put "Noch einmal spielen" there (this one is put there); the click must not start anew.
+  await step('"3" held ends the program; lifted on "Noch einmal spielen", it starts nothing',
+             async () => {
+    // A touch made by a script (WebKit) is followed by no click at all: there "3" only ends it.
+    if (page.touches.includes('by script')) {
+      console.log(`(no click to check: touches ${page.touches})`);
+      await page.tap('3');
+      await page.until('Module.flonk.ended === 0');
+      return;
+    }
+    const three = await page.key('3');
+    await page.evaluate(`window.clicks = 0;
+      window.addEventListener('click', () => { window.clicks++; });
+      Object.assign(document.getElementById('again').style, {
+        position: 'fixed', left: '${three.left}px', top: '${three.top}px',
+        width: '${three.right - three.left}px', height: '${three.bottom - three.top}px'})`);
+    await page.touch('touchStart', [{id: 0, x: three.x, y: three.y}]);
+    await page.until('Module.flonk.ended === 0');
+    await page.touch('touchEnd', []);
+    await page.until('window.clicks > 0');
+    // A reload asked for in the click would be under way by the next frames.
+    await page.evaluate('new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))');
+    assert(await page.evaluate(
+        `window.sameRun === true && !document.getElementById('ended').hidden`),
+           'the click on the notice started the game again');
+  });
+  await step('the ended program lets the screen sleep', () => page.until('wakeLocks === 0'));
+});

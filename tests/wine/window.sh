@@ -2,8 +2,9 @@
 # The real flonk.exe under Wine, in a window on the Wine session's display (wine_session.sh),
 # as a player uses it: the window appears and shows the title picture as the Linux build does
 # at the same size; keys reach the game, Alt+Enter toggles fullscreen; F12 writes a PNG into
-# the Pictures folder; the close button and Alt+F4 end it with status 0; an invalid option
-# fails with status 2 and says why, on stderr or, where there is none, in a message box.
+# the Pictures folder; the close button and Alt+F4 end it with status 0; a replay dropped on it
+# plays; an invalid option fails with status 2 and says why, on stderr or, where there is none,
+# in a message box.
 #   tests/wine/window.sh path/to/flonk.exe path/to/linux/flonk
 set -u
 exe=$(realpath "${1:?usage: window.sh flonk.exe linux-flonk}")
@@ -80,6 +81,26 @@ if start wine "$exe"; then
   wait_for_end "a game, then Alt+F4"
   [ "$status" -eq 0 ] || fail "Alt+F4 ended the game with status $status"
 fi
+
+# A replay dropped on the window from a file manager: Wine makes the X drop (xdnd_drop.py, as the
+# Linux build's drop.sh sends it) the Windows drop the game takes. It ends the recorded run,
+# which is kept, and plays; the program ends as that run did, with the frames the Linux build's
+# --verify counts.
+replays="$here/../replays"
+dropped=$("$linux" --verify "$replays/screens.flonkrun" | grep '^played ')
+run="$work/dropped-on.flonkrun"
+takes_drops() { xprop -id "$window" XdndAware 2>/dev/null | grep -q '= '; }
+if start wine "$exe" --record "$(winepath -w "$run")"; then
+  wait_for "$patience" takes_drops || fail "the window takes no drops"
+  python3 "$here/xdnd_drop.py" "$window" "$patience" "$replays/screens.flonkrun" ||
+    fail "the drop was not taken"
+  wait_for_end "a replay dropped on the window"
+  [ "$status" -eq 1 ] || fail "the dropped replay ended with status $status, as it did not"
+  [ "$(tail -n1 "$work/stderr" | tr -d '\r')" = "flonk: $dropped" ] ||
+    fail "the dropped replay: $(cat "$work/stderr"), not $dropped"
+fi
+"$linux" --verify "$run" >"$work/verify" 2>&1 ||
+  fail "the run ended by the drop was not kept whole: $(cat "$work/verify")"
 
 # An invalid option: status 2 and the one line that says so, before the usage.
 (cd "$work" && wine "$exe" --bogus >"$work/stdout" 2>"$work/stderr")

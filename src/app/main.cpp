@@ -56,31 +56,6 @@ std::optional<flonk::ReplayFile> LoadOrTell(const std::string& file) {
   return std::move(replay.file);
 }
 
-// Counts the frames a recorded run shows and folds them into a digest, as a playback of it
-// does, so that the two can be compared whole and not only at the file's checks.
-class CountedFrames final : public flonk::Host {
- public:
-  explicit CountedFrames(flonk::Host& inner) : inner_(inner) {}
-  std::string Line() const { return flonk::FramesLine("recorded", frames_, digest_); }
-
-  flonk::Micros StartTimeOfDay() override { return inner_.StartTimeOfDay(); }
-  flonk::Micros Elapsed() override { return inner_.Elapsed(); }
-  std::optional<flonk::HostEvent> PollEvent() override { return inner_.PollEvent(); }
-  void Show(const flonk::Pixels& frame) override {
-    ++frames_;
-    digest_ = flonk::FoldFrame(digest_, frame);
-    inner_.Show(frame);
-  }
-  void WaitUntil(flonk::Micros deadline) override { inner_.WaitUntil(deadline); }
-  void Beep() override { inner_.Beep(); }
-  void TickWaitBegins() override { inner_.TickWaitBegins(); }
-
- private:
-  flonk::Host& inner_;
-  std::uint64_t frames_ = 0;
-  std::uint64_t digest_ = flonk::kNoFrames;
-};
-
 // One window for the run or the replay the command line asks for and then for each replay
 // dropped on it: a drop ends what goes on, which is kept as if the window were closed, and
 // the dropped replay plays in its place. The program ends with the status of the last.
@@ -99,8 +74,7 @@ class WindowRuns {
   int Run(const std::filesystem::path& record, bool tellFrames) {
     flonk::ReplayResult result;
     std::string failure;
-    CountedFrames counted(host_);
-    flonk::ReplayRecorder recorder(counted, flonk::Micros{0},
+    flonk::ReplayRecorder recorder(host_, flonk::Micros{0},
                                    flonk::ReplayRecorder::kWindowTolerance);
     {
       flonk::ScreenFacility screen(recorder);
@@ -118,7 +92,11 @@ class WindowRuns {
         flonk::TellUser("cannot keep the run in " + record.string() + ": " + *why);
       }
     }
-    if (tellFrames) flonk::TellUser(counted.Line(), flonk::Urgency::Note);
+    if (tellFrames) {
+      const flonk::FrameTally& shown = recorder.Shown();
+      flonk::TellUser(flonk::FramesLine("recorded", shown.frames, shown.digest),
+                      flonk::Urgency::Note);
+    }
     if (!failure.empty()) throw std::runtime_error(failure);
     return PlayDropped(result.status);
   }

@@ -39,8 +39,8 @@ Playback PlayReplay(const ReplayFile& file, Host* window) {
   } catch (const ReplayDiverged& diverged) {
     playback.wentOff = AtTick(diverged.tick, diverged.what());
   }
-  playback.frames = player.Frames();
-  playback.framesDigest = player.FramesDigest();
+  playback.frames = player.Shown().frames;
+  playback.framesDigest = player.Shown().digest;
   if (playback.wentOff) return playback;
   playback.interrupted = player.Interrupted();
   if (playback.interrupted) return playback;

@@ -40,9 +40,9 @@ class PageRuns {
       ended_ = flonk::ReplayResult{1, {}};
     }
     for (;;) {
-      running_ = false;
       if (!next_) {
         flonk::ShowProgramEnded(status);
+        // Keys go nowhere now; a replay opened wakes the wait (Open).
         while (!next_) {
           host_.WaitUntil(host_.Elapsed() + flonk::Micros{1'000'000});
           host_.DropEvents();
@@ -50,7 +50,6 @@ class PageRuns {
       }
       const flonk::ReplayFile file = std::move(*next_);
       next_.reset();
-      running_ = true;
       host_.DropEvents();
       flonk::ShowReplayPlaying();
       flonk::Playback playback;
@@ -79,7 +78,8 @@ class PageRuns {
     flonk::ReplayRead read = flonk::ReadReplay(bytes);
     if (!read.file) return read.why;
     next_ = std::move(read.file);
-    if (running_) host_.EndRun();
+    // Ends the run or the replay going on, or wakes the wait once they have ended.
+    host_.EndRun();
     return {};
   }
 
@@ -87,7 +87,6 @@ class PageRuns {
   flonk::ReplayRecorder recorder_;
   std::optional<flonk::ReplayResult> ended_;  // how the page's own run ended
   std::optional<flonk::ReplayFile> next_;     // the replay to play next
-  bool running_ = true;                       // the run or a replay goes on
 };
 
 }  // namespace

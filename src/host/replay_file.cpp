@@ -120,7 +120,6 @@ std::uint64_t FoldFrame(std::uint64_t digest, const Pixels& frame) {
   // Eight colour numbers at a time, as the processor holds them: every build runs on a
   // little-endian one. Four lanes apart keep the multiplications from waiting on each other;
   // each step is a bijection of a lane, so a single frame that differs always shows.
-  constexpr std::uint64_t kPrime = 1099511628211U;
   constexpr std::size_t kLanes = 4;
   std::array<std::uint64_t, sizeof(Pixels) / 8> words;
   static_assert(words.size() % kLanes == 0);
@@ -129,10 +128,10 @@ std::uint64_t FoldFrame(std::uint64_t digest, const Pixels& frame) {
                                              kNoFrames + 3};
   for (std::size_t i = 0; i < words.size(); i += kLanes) {
     for (std::size_t lane = 0; lane < kLanes; ++lane) {
-      lanes[lane] = (lanes[lane] ^ words[i + lane]) * kPrime;
+      lanes[lane] = (lanes[lane] ^ words[i + lane]) * kDigestPrime;
     }
   }
-  for (const std::uint64_t lane : lanes) digest = (digest ^ lane) * kPrime;
+  for (const std::uint64_t lane : lanes) digest = (digest ^ lane) * kDigestPrime;
   return digest;
 }
 

@@ -66,6 +66,10 @@ struct ReplayFile {
   std::vector<ReplayItem> items;
 };
 
+// The 64-bit FNV-1a start and prime, which every digest here builds on.
+inline constexpr std::uint64_t kDigestStart = 14695981039346656037U;
+inline constexpr std::uint64_t kDigestPrime = 1099511628211U;
+
 // A digest of what a host told the program, call by call: each call's kind and its answer. A
 // clock reading changed may play the same frames, only later; this is where it shows. Each step
 // is a bijection of the digest and, for a given digest, of the answer, so that one answer that
@@ -79,11 +83,11 @@ class AnswersDigest {
 
  private:
   void Fold(std::uint64_t word) {
-    digest_ = (digest_ ^ word) * 1099511628211U;
+    digest_ = (digest_ ^ word) * kDigestPrime;
     // The low half, which the file keeps, then depends on every bit of the answers.
     digest_ ^= digest_ >> 32;
   }
-  std::uint64_t digest_ = 14695981039346656037U;
+  std::uint64_t digest_ = kDigestStart;
 };
 
 // A digest of a frame, cheap and the same on every processor.
@@ -91,8 +95,19 @@ std::uint32_t FrameDigest(const Pixels& frame);
 
 // The digest of the frames of a run: each frame shown folded into the digest of those before
 // it, starting from kNoFrames. Cheaper than FrameDigest, for every frame of a playback.
-inline constexpr std::uint64_t kNoFrames = 14695981039346656037U;
+inline constexpr std::uint64_t kNoFrames = kDigestStart;
 std::uint64_t FoldFrame(std::uint64_t digest, const Pixels& frame);
+
+// The frames a host was given, counted and folded in order: what a recording and its playback
+// compare whole, and not only at the file's checks.
+struct FrameTally {
+  std::uint64_t frames = 0;
+  std::uint64_t digest = kNoFrames;
+  void Add(const Pixels& frame) {
+    ++frames;
+    digest = FoldFrame(digest, frame);
+  }
+};
 
 std::string WriteReplay(const ReplayFile& file);
 

@@ -41,10 +41,12 @@ const ReplayItem* ReplayPlayer::NextCall(ReplayItem::Kind expected) {
   return &item;
 }
 
+void ReplayPlayer::CheckAnswers(std::uint32_t expected) const {
+  if (file_.version >= 2 && !quit_ && answers_.Value() != expected) Diverge(kToldOtherwise);
+}
+
 void ReplayPlayer::CheckAnswersAtEnd() const {
-  if (file_.version >= 2 && calls_ == file_.calls && !quit_ && answers_.Value() != file_.answers) {
-    Diverge(kToldOtherwise);
-  }
+  if (calls_ == file_.calls) CheckAnswers(file_.answers);
 }
 
 Micros ReplayPlayer::Elapsed() {
@@ -73,12 +75,11 @@ std::optional<HostEvent> ReplayPlayer::PollEvent() {
 }
 
 void ReplayPlayer::Show(const Pixels& frame) {
-  ++frames_;
-  framesDigest_ = FoldFrame(framesDigest_, frame);
+  shown_.Add(frame);
   const ReplayItem* item = NextCall(ReplayItem::Kind::Check);
   if (item != nullptr) {
     if (item->value != FrameDigest(frame)) Diverge("the frame shown differs from the run's");
-    if (file_.version >= 2 && !quit_ && item->answers != answers_.Value()) Diverge(kToldOtherwise);
+    CheckAnswers(item->answers);
   }
   answers_.Shown();
   CheckAnswersAtEnd();

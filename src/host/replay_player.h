@@ -34,8 +34,7 @@ class ReplayPlayer final : public Host {
   std::int64_t Tick() const;
   // The frames shown so far, and a digest of all of them in order: two playbacks that show the
   // same frames, on any build, give the same.
-  std::uint64_t Frames() const { return frames_; }
-  std::uint64_t FramesDigest() const { return framesDigest_; }
+  const FrameTally& Shown() const { return shown_; }
   [[noreturn]] void Diverge(const std::string& what) const;
 
   Micros StartTimeOfDay() override { return file_.startTimeOfDay; }
@@ -49,7 +48,9 @@ class ReplayPlayer final : public Host {
  private:
   // The item for the call about to be answered, if the file has one; counts the call.
   const ReplayItem* NextCall(ReplayItem::Kind expected);
-  // At the run's last call, the answers of the whole run compared with the file's.
+  // In a file of format 2 on, the answers given so far against the file's `expected`; at the
+  // run's last call, those of the whole run.
+  void CheckAnswers(std::uint32_t expected) const;
   void CheckAnswersAtEnd() const;
   void TakeWindowEvents();
   void Pace();
@@ -65,8 +66,7 @@ class ReplayPlayer final : public Host {
   AnswersDigest answers_;  // of every answer given so far
   bool quit_ = false;
   bool closeAtEnd_ = false;
-  std::uint64_t frames_ = 0;
-  std::uint64_t framesDigest_ = kNoFrames;
+  FrameTally shown_;
 };
 
 }  // namespace flonk

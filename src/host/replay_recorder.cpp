@@ -63,6 +63,7 @@ void ReplayRecorder::Show(const Pixels& frame) {
     nextCheck_ = answer_ + kCheckInterval;
   }
   answers_.Shown();
+  shown_.Add(frame);
   inner_.Show(frame);
 }
 

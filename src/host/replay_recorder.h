@@ -25,6 +25,8 @@ class ReplayRecorder final : public Host {
   // The run so far, ended with `result`.
   ReplayFile Recorded(const ReplayResult& result, std::string gameVersion,
                       std::int64_t recordedAt) const;
+  // The frames shown so far, as a playback of the run counts them.
+  const FrameTally& Shown() const { return shown_; }
 
   Micros StartTimeOfDay() override { return start_; }
   Micros Elapsed() override;
@@ -45,6 +47,7 @@ class ReplayRecorder final : public Host {
   bool checkNext_ = true;  // ... and so does the first frame after an event
   std::uint64_t calls_ = 0;
   AnswersDigest answers_;  // of every answer given so far
+  FrameTally shown_;
   std::vector<ReplayItem> items_;
 };
 

@@ -59,7 +59,7 @@ class WebHost final : public Host {
   // whether it plays (empty) or why it does not.
   std::function<std::string()> onSave;
   std::function<std::string(std::string_view)> onOpen;
-  // The run going on ends as by a close of the window.
+  // The run going on ends as by a close of the window; a program asleep wakes.
   void EndRun() { events_.push_back({HostEvent::Kind::Quit}); }
   // Keys and touches so far go nowhere.
   void DropEvents() { events_.clear(); }
